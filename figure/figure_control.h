@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace thales::figure {
+
+// What a page sees of its figure: a widget that loads one figure text, draws it,
+// lets the pupil drag its free objects, and answers the page's calls.
+// The plane control and the space control both implement it.
+class FigureControl : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    ~FigureControl() override = default;
+
+    // Applies one instruction line (lock, unlock, display attributes).
+    // A line it cannot read changes nothing. Never raises figure_modifiee.
+    virtual void executer_instruction(const QString &ligne) = 0;
+
+    // Current value of a numeric object (a length or a free real); a quiet NaN
+    // for an unknown name or an object that does not exist at this moment.
+    virtual double valeur_objet(const QString &nom) const = 0;
+
+    // Gives a free real a value; everything built on it follows at once.
+    virtual void fixer_reel_libre(const QString &nom, double valeur) = 0;
+
+    // "Teste égalité de P et Q (tolérance:N)": 0 when both points exist and
+    // coincide within N pixels as drawn, any other number otherwise.
+    virtual int executer_test(const QString &ligne) = 0;
+
+signals:
+    // Raised after each recompute caused by the pupil; a completed drag passes 0.
+    void figure_modifiee(int code);
+};
+
+// Builds the control that suits a figure text: the plane control for a text
+// that begins "Figure du plan", the space control for "Figure d'espace".
+// Returns nullptr when the text cannot be read; *erreur then says why.
+std::unique_ptr<FigureControl> creerControleFigure(const QString &texte, QWidget *parent = nullptr,
+                                                   QString *erreur = nullptr);
+
+} // namespace thales::figure
