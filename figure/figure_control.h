@@ -3,7 +3,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <QPointF>
+
 #include <memory>
+#include <optional>
 
 namespace thales::figure {
 
@@ -31,6 +34,11 @@ public:
     // "Teste égalité de P et Q (tolérance:N)": 0 when both points exist and
     // coincide within N pixels as drawn, any other number otherwise.
     virtual int executer_test(const QString &ligne) = 0;
+
+    // Where the named point is drawn, in this widget's coordinates; nothing when
+    // the figure has no such point or it does not exist now. Used by assistive
+    // and automated tools that must aim at a point.
+    virtual std::optional<QPointF> positionAffichee(const QString &nom) const = 0;
 
 signals:
     // Raised after each recompute caused by the pupil; a completed drag passes 0.

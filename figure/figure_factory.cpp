@@ -15,6 +15,7 @@ public:
     double valeur_objet(const QString &) const override { return std::numeric_limits<double>::quiet_NaN(); }
     void fixer_reel_libre(const QString &, double) override {}
     int executer_test(const QString &) override { return 1; }
+    std::optional<QPointF> positionAffichee(const QString &) const override { return std::nullopt; }
 };
 
 } // namespace
