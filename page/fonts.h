@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+
+namespace thales::page {
+
+// The family every page, calculator and button is designed in.
+inline constexpr const char *designFamily = "MS Sans Serif";
+// Installed in its place: a sans-serif of close metrics, so designed boxes
+// hold their texts.
+inline constexpr const char *designFamilySubstitute = "Liberation Sans";
+
+// Points of the designed texts.
+inline constexpr double textPoints = 12.0;
+inline constexpr double titlePoints = 13.8;
+
+// Maps the design family to its substitute; safe to call more than once.
+void installFontSubstitutes();
+
+// The design family at the given size, regular weight.
+QFont designFont(double points = textPoints);
+
+} // namespace thales::page
