@@ -1,0 +1,47 @@
+#pragma once
+
+#include "page/design.h"
+
+#include <QRect>
+#include <QString>
+
+// Short forms for the rows of the chapter pages' design tables.
+namespace thales::chapters {
+
+using page::Colour;
+using page::ControlDesign;
+using page::ControlKind;
+using page::noIndex;
+
+// A locked text box: shows a text the pupil cannot change.
+inline ControlDesign label(const char *name, int index, const QString &text, QRect place, Colour colour = {})
+{
+    return {.kind = ControlKind::TextBox, .name = name, .index = index, .text = text, .place = place,
+            .foreground = colour, .locked = true};
+}
+
+// An editable text box, empty at design.
+inline ControlDesign entry(const char *name, int index, QRect place, Colour colour = {})
+{
+    return {.kind = ControlKind::TextBox, .name = name, .index = index, .place = place, .foreground = colour};
+}
+
+// The instruction box at the top of a page: multi-line, editable.
+inline ControlDesign instructionBox(QRect place)
+{
+    return {.kind = ControlKind::TextBox, .name = "Text3", .place = place, .multiLine = true};
+}
+
+inline ControlDesign button(const char *name, const QString &caption, QRect place)
+{
+    return {.kind = ControlKind::Button, .name = name, .text = caption, .place = place};
+}
+
+// A horizontal rule from (left, top) over width twips, lineWidth pixels thick.
+inline ControlDesign rule(const char *name, int index, int left, int top, int width, Colour colour, int lineWidth)
+{
+    return {.kind = ControlKind::Line, .name = name, .index = index, .place = QRect(left, top, width, 0),
+            .foreground = colour, .lineWidth = lineWidth};
+}
+
+} // namespace thales::chapters

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "page/colours.h"
+#include "page/page.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <limits>
+
+namespace thales::direct {
+
+// Tops (twips) of the rows below the proportion row, which stand lower on some pages.
+struct LowerRowTops
+{
+    int numberHeading;
+    int numberNumerators;
+    int numberBars;
+    int numberDenominators;
+    int crossHeading;
+    int crossRow;
+    int answerRow;
+    int buttons;
+};
+
+// The four places of a proportion a/b = c/d, in the order of the boxes that
+// hold them: first numerator, first denominator, second numerator, second
+// denominator.
+enum ProportionPlace { FirstNumerator, FirstDenominator, SecondNumerator, SecondDenominator };
+
+// The place diagonally opposite: a/b = c/d gives a x d = b x c.
+constexpr int partnerOf(int place) { return 3 - place; }
+// The two places of the other diagonal, lower first.
+constexpr std::array<int, 2> productPairOf(int place)
+{
+    return place == FirstNumerator || place == SecondDenominator ? std::array<int, 2>{FirstDenominator, SecondNumerator}
+                                                                 : std::array<int, 2>{FirstNumerator, SecondDenominator};
+}
+
+// What tells one length exercise page from another. Lengths are named by their
+// row in the length table: 0 AM, 1 AB, 2 AN, 3 AC, 4 MN, 5 BC.
+struct LengthExerciseInstance
+{
+    const char *name;
+    const char *caption;
+    std::array<int, 4> proportion;         // the row standing at each place of the proportion
+    int soughtPlace;                       // the place of the length the pupil computes
+    std::array<const char *, 4> proportionTexts; // Text1(6) to Text1(9)
+    int rightColumnLeft;                   // left of the right column's labels; its value boxes 600 further
+    page::Colour maskedColour;             // text colour of the sought length's value box
+    QList<int> blackValueBoxes;            // value boxes whose text is black
+    bool soughtNameEditable;               // the number row's box that holds the sought length's name
+    bool proportionBarsEnabled;
+    std::array<int, 4> readOrder;          // rows read from the figure at each change, in order
+    std::array<int, 4> writeOrder;         // rows written into the length table, in order
+    LowerRowTops tops;
+
+    int soughtRow() const { return proportion[soughtPlace]; }
+};
+
+extern const std::array<LengthExerciseInstance, 5> lengthExerciseInstances;
+
+// What the check reads off the page, as texts of its boxes.
+struct WrittenSolution
+{
+    std::array<QString, 6> shownLengths; // value boxes of the length table, by row
+    std::array<QString, 4> numberRow;    // Text1(10) to Text1(13), place by place
+    QString leftFactor;                  // Text1(14)
+    std::array<QString, 2> rightFactors; // Text1(16), Text1(17)
+    QString answer;                      // Text1(19)
+};
+
+// Whether a written solution is right: each number entry carries the value on
+// show for its place, the cross product pairs them as the proportion says, and
+// the answer is the sought length computed from the figure's unrounded lengths
+// (`stored`, by row) rounded to a tenth. A figure with no answer (a divisor of
+// 0, a length that is not a number) accepts no solution.
+bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, 6> &stored,
+                   const WrittenSolution &solution);
+
+// A length exercise page: three lengths of the figure on show, measured live;
+// the pupil writes the solution in four rows (proportion, numbers, cross
+// product, answer) and has it checked by "Vérifier".
+class LengthExercisePage : public page::Page
+{
+    Q_OBJECT
+public:
+    explicit LengthExercisePage(const LengthExerciseInstance &instance);
+
+protected:
+    void load() override;
+    void figureModified(int code) override;
+
+private:
+    void check();
+    WrittenSolution writtenSolution() const;
+
+    const LengthExerciseInstance &instance_;
+    // The figure's lengths at the last change, unrounded, by row.
+    std::array<double, 6> stored_;
+};
+
+} // namespace thales::direct
