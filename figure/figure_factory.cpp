@@ -1,28 +1,21 @@
 #include "figure/figure_control.h"
-
-#include <cmath>
-#include <limits>
+#include "figure/figure_parser.h"
+#include "figure/plane_control.h"
+#include "figure/space_control.h"
 
 namespace thales::figure {
-namespace {
 
-// Stands in until the real plane and space controls are built: draws nothing.
-class BlankControl final : public FigureControl
+std::unique_ptr<FigureControl> creerControleFigure(const QString &texte, QWidget *parent, QString *erreur)
 {
-public:
-    using FigureControl::FigureControl;
-    void executer_instruction(const QString &) override {}
-    double valeur_objet(const QString &) const override { return std::numeric_limits<double>::quiet_NaN(); }
-    void fixer_reel_libre(const QString &, double) override {}
-    int executer_test(const QString &) override { return 1; }
-    std::optional<QPointF> positionAffichee(const QString &) const override { return std::nullopt; }
-};
-
-} // namespace
-
-std::unique_ptr<FigureControl> creerControleFigure(const QString &, QWidget *parent, QString *)
-{
-    return std::make_unique<BlankControl>(parent);
+    ParseResult read = parseFigure(texte);
+    if (!read.figure) {
+        if (erreur)
+            *erreur = read.error;
+        return nullptr;
+    }
+    if (read.figure->space == Figure::Space::Space)
+        return std::make_unique<SpaceFigureControl>(std::move(*read.figure), parent);
+    return std::make_unique<PlaneFigureControl>(std::move(*read.figure), parent);
 }
 
 } // namespace thales::figure

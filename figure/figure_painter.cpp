@@ -1,0 +1,307 @@
+#include "figure/figure_painter.h"
+
+#include "figure/number_text.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace thales::figure {
+
+QColor colourOf(Colour colour)
+{
+    switch (colour) {
+    case Colour::Default:
+    case Colour::Black: return QColor(0, 0, 0);
+    case Colour::Red: return QColor(228, 0, 0);
+    case Colour::Green: return QColor(0, 158, 0);
+    case Colour::Blue: return QColor(0, 0, 232);
+    case Colour::Pink: return QColor(232, 0, 150);
+    case Colour::DarkGreen: return QColor(0, 100, 0);
+    case Colour::DarkBlue: return QColor(0, 0, 128);
+    }
+    return QColor(0, 0, 0);
+}
+
+namespace {
+
+// Sizes in logical pixels.
+constexpr double strokeWidth = 1.4;
+constexpr double thickStrokeWidth = 2.8;
+constexpr double markHalf = 3.5;      // half the side of a point's cross
+constexpr double thickMarkHalf = 5.0;
+constexpr double markWidth = 1.4;
+constexpr double thickMarkWidth = 2.4;
+constexpr double tickHalf = 4.0;      // half the length of a graduation tick
+constexpr double nameGap = 4.0;       // between a point's mark and its name
+
+// A point drawn with "trait épais" gets the thick mark as well.
+bool thickPoint(const Style &s) { return s.thickMark || s.thickStroke; }
+
+// The part of a straight object that lies in `area`, as parameters of the
+// screen line a + s*d; nothing when it misses the area.
+std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin, double smax, const QRectF &area)
+{
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0)
+            smin = std::max(smin, r);
+        else
+            smax = std::min(smax, r);
+    }
+    if (smin > smax)
+        return std::nullopt;
+    return std::make_pair(smin, smax);
+}
+
+struct Ring
+{
+    QPointF centre;
+    double r;
+};
+
+// What names keep clear of: the drawn lines, circles and marks, and the names
+// already placed.
+struct Obstacles
+{
+    std::vector<QLineF> strokes;
+    std::vector<Ring> rings;
+    std::vector<QRectF> boxes;
+
+    int crossings(const QRectF &rect) const
+    {
+        int n = 0;
+        const QLineF edges[4] = {{rect.topLeft(), rect.topRight()},
+                                 {rect.topRight(), rect.bottomRight()},
+                                 {rect.bottomRight(), rect.bottomLeft()},
+                                 {rect.bottomLeft(), rect.topLeft()}};
+        for (const QLineF &s : strokes) {
+            bool hit = rect.contains(s.p1()) || rect.contains(s.p2());
+            for (int k = 0; k < 4 && !hit; ++k)
+                hit = s.intersects(edges[k], nullptr) == QLineF::BoundedIntersection;
+            n += hit;
+        }
+        for (const Ring &c : rings) {
+            const double nx = std::clamp(c.centre.x(), rect.left(), rect.right());
+            const double ny = std::clamp(c.centre.y(), rect.top(), rect.bottom());
+            const double nearest = std::hypot(c.centre.x() - nx, c.centre.y() - ny);
+            double farthest = 0;
+            for (QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+                farthest = std::max(farthest, QLineF(c.centre, corner).length());
+            n += nearest <= c.r && c.r <= farthest;
+        }
+        for (const QRectF &b : boxes)
+            n += 3 * rect.intersects(b);
+        return n;
+    }
+};
+
+class Painter
+{
+public:
+    Painter(QPainter &p, const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font)
+        : p_(p), figure_(f), view_(v), area_(area), font_(font), metrics_(font)
+    {
+    }
+
+    void paint()
+    {
+        p_.fillRect(area_, Qt::white);
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        for (int i = 0; i < figure_.count(); ++i)
+            if (shown(i))
+                drawCurve(i);
+        for (int i = 0; i < figure_.count(); ++i)
+            if (shown(i))
+                drawMark(i);
+        for (int i = 0; i < figure_.count(); ++i)
+            if (shown(i))
+                drawName(i);
+    }
+
+private:
+    bool shown(int i) const { return !figure_.object(i).style.hidden && isDefined(figure_.value(i)); }
+
+    QPen pen(const Style &s, double width) const
+    {
+        QPen pen(colourOf(s.colour), width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
+    }
+
+    void drawCurve(int i)
+    {
+        const Style &s = figure_.object(i).style;
+        const QPen stroke = pen(s, s.thickStroke ? thickStrokeWidth : strokeWidth);
+        if (const auto *l = std::get_if<Line>(&figure_.value(i))) {
+            const QPointF a = view_.toScreen(l->p);
+            const QPointF d = view_.toScreen(l->p + l->d) - a;
+            const double inf = std::numeric_limits<double>::infinity();
+            const double smin = l->extent == Line::Extent::Whole ? -inf : 0;
+            const double smax = l->extent == Line::Extent::Segment ? 1 : inf;
+            const auto range = clip(a, d, smin, smax, area_.adjusted(-2, -2, 2, 2));
+            if (!range)
+                return;
+            const QLineF drawn(a + range->first * d, a + range->second * d);
+            p_.setPen(stroke);
+            p_.drawLine(drawn);
+            obstacles_.strokes.push_back(drawn);
+            if (l->graduation > 0)
+                drawTicks(a, d, l->graduation, *range);
+        } else if (const auto *c = std::get_if<Circle>(&figure_.value(i))) {
+            const QPointF centre = view_.toScreen(c->centre);
+            const double r = c->r * view_.scale();
+            p_.setPen(stroke);
+            p_.setBrush(Qt::NoBrush);
+            const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+            if (c->isArc())
+                p_.drawArc(box, int(std::lround(c->start * 180 / M_PI * 16)), int(std::lround(c->sweep * 180 / M_PI * 16)));
+            else
+                p_.drawEllipse(box);
+            obstacles_.rings.push_back({centre, r});
+        }
+    }
+
+    void drawTicks(QPointF a, QPointF d, double step, std::pair<double, double> range)
+    {
+        const double length = std::hypot(d.x(), d.y());
+        if (step * length < 3)
+            return; // too dense to read
+        const QPointF across = QPointF(-d.y(), d.x()) * (tickHalf / length);
+        for (double k = std::ceil(range.first / step); k * step <= range.second; ++k) {
+            const QPointF at = a + k * step * d;
+            p_.drawLine(QLineF(at - across, at + across));
+        }
+    }
+
+    std::optional<QPointF> pointOf(int i) const
+    {
+        if (const auto *pt = std::get_if<Point>(&figure_.value(i)))
+            return view_.toScreen(*pt);
+        return std::nullopt;
+    }
+
+    void drawMark(int i)
+    {
+        const Style &s = figure_.object(i).style;
+        const auto at = pointOf(i);
+        if (!at || s.markHidden)
+            return;
+        const bool thick = thickPoint(s);
+        const double h = thick ? thickMarkHalf : markHalf;
+        p_.setPen(pen(s, thick ? thickMarkWidth : markWidth));
+        p_.drawLine(QLineF(*at + QPointF(-h, -h), *at + QPointF(h, h)));
+        p_.drawLine(QLineF(*at + QPointF(-h, h), *at + QPointF(h, -h)));
+        obstacles_.boxes.push_back(QRectF(*at - QPointF(h, h), *at + QPointF(h, h)));
+    }
+
+    QString nameText(int i) const
+    {
+        const auto label = figure_.labels.constFind(i);
+        if (label == figure_.labels.cend())
+            return figure_.object(i).name;
+        if (label->numeric < 0)
+            return label->text;
+        const auto *n = std::get_if<Number>(&figure_.value(label->numeric));
+        return n ? numberText(n->v, label->decimals) : QString();
+    }
+
+    // The places a name may take around its point, as the top-left corner of
+    // its box; the attributes "nom au-dessus", "nom au-dessous" and "nom à
+    // gauche" fix one, otherwise the first that crosses the fewest strokes wins.
+    QRectF placeName(QPointF at, QSizeF size, const Style &s, double mark) const
+    {
+        const double g = mark + nameGap;
+        const double w = size.width();
+        const double h = size.height();
+        const QPointF candidates[] = {
+            {at.x() + g, at.y() - g - h},       // above right
+            {at.x() - g - w, at.y() - g - h},   // above left
+            {at.x() + g, at.y() + g},           // below right
+            {at.x() - g - w, at.y() + g},       // below left
+            {at.x() + g + 2, at.y() - h / 2},   // right
+            {at.x() - g - 2 - w, at.y() - h / 2}, // left
+            {at.x() - w / 2, at.y() - g - h},   // above
+            {at.x() - w / 2, at.y() + g},       // below
+        };
+        int fixed = -1;
+        if (s.nameAbove)
+            fixed = s.nameLeft ? 1 : 6;
+        else if (s.nameBelow)
+            fixed = s.nameLeft ? 3 : 7;
+        else if (s.nameLeft)
+            fixed = 5;
+        QRectF best;
+        int bestScore = std::numeric_limits<int>::max();
+        for (int k = 0; k < 8; ++k) {
+            if (fixed >= 0 && k != fixed)
+                continue;
+            const QRectF rect(candidates[k], size);
+            const int score = obstacles_.crossings(rect.adjusted(-1.5, -1.5, 1.5, 1.5)) +
+                              (area_.contains(rect) ? 0 : 5);
+            if (score < bestScore) {
+                bestScore = score;
+                best = rect;
+            }
+        }
+        // Nothing clipped at the edges.
+        best.moveLeft(std::clamp(best.left(), area_.left() + 1, std::max(area_.left() + 1, area_.right() - 1 - w)));
+        best.moveTop(std::clamp(best.top(), area_.top() + 1, std::max(area_.top() + 1, area_.bottom() - 1 - h)));
+        return best;
+    }
+
+    void drawName(int i)
+    {
+        const Style &s = figure_.object(i).style;
+        const auto at = pointOf(i);
+        if (!at || s.nameHidden)
+            return;
+        const QString text = nameText(i);
+        if (text.trimmed().isEmpty())
+            return;
+        const QRectF tight = metrics_.tightBoundingRect(text);
+        const double mark = s.markHidden ? 0 : thickPoint(s) ? thickMarkHalf : markHalf;
+        const QRectF box = placeName(*at, tight.size(), s, mark);
+        obstacles_.boxes.push_back(box);
+        QPainterPath path;
+        path.addText(box.topLeft() - tight.topLeft(), font_, text);
+        p_.setBrush(Qt::NoBrush);
+        p_.strokePath(path, QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.fillPath(path, colourOf(s.colour));
+    }
+
+    QPainter &p_;
+    const Figure &figure_;
+    const ViewTransform &view_;
+    QRectF area_;
+    QFont font_;
+    QFontMetricsF metrics_;
+    Obstacles obstacles_;
+};
+
+} // namespace
+
+void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
+                 const QFont &font)
+{
+    painter.save();
+    Painter(painter, figure, view, area, font).paint();
+    painter.restore();
+}
+
+} // namespace thales::figure
