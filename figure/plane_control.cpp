@@ -20,6 +20,9 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
 {
     prepareFigureWidget(*this);
     setMouseTracking(true);
+    QFont names = font();
+    names.setPointSizeF(13);
+    setFont(names);
 }
 
 ViewTransform PlaneFigureControl::view() const
