@@ -1,11 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/program.h"
 
-int main(int argc, char *argv[])
+#include <QApplication>
+
+int main(int, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("SOMMAIRE"));
-    window.showMaximized();
-    return app.exec();
+    // The program takes no command line: Qt sees the program's name only.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+
+    thales::app::Program program;
+    program.start();
+    return application.exec();
 }

@@ -1,0 +1,32 @@
+#include "app/program.h"
+
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "page/fonts.h"
+#include "tools/calculator.h"
+
+#include <QGuiApplication>
+
+namespace thales::app {
+
+void registerWindows(page::WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("sommairethales"), [&registry] { return std::make_unique<MainWindow>(registry); });
+    registry.add<AboutBox>(QStringLiteral("athales"));
+    tools::registerCalculators(registry);
+    // The chapter pages register here as each chapter is built.
+}
+
+Program::Program()
+{
+    // The registry decides when the program ends: closing the main window
+    // alone leaves the pages open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    page::installFontSubstitutes();
+    registerWindows(registry_);
+    QObject::connect(&registry_, &page::WindowRegistry::lastWindowClosed, qApp, &QCoreApplication::quit);
+}
+
+QWidget *Program::start() { return registry_.show(QStringLiteral("sommairethales")); }
+
+} // namespace thales::app

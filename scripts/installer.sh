@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installe les paquets Debian 12 nécessaires à la construction du programme,
+# seulement ceux qui manquent.
+set -euo pipefail
+
+paquets=(
+  cmake
+  ninja-build
+  g++
+  qt6-base-dev
+  libgl-dev
+  fonts-liberation
+  libbenchmark-dev
+)
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
+    manquants+=("$paquet")
+  fi
+done
+
+if [ "${#manquants[@]}" -eq 0 ]; then
+  echo "Tous les paquets nécessaires sont déjà installés."
+  exit 0
+fi
+
+echo "Paquets à installer : ${manquants[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${manquants[@]}"
+else
+  sudo apt-get update
+  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${manquants[@]}"
+fi

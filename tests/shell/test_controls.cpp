@@ -1,0 +1,276 @@
+// The controls a page is built of, driven as the pupil drives them.
+#include "page/control_set.h"
+#include "page/fonts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace thales::page;
+
+namespace {
+
+// A window holding the controls of a design table, as a page holds them.
+struct Form
+{
+    explicit Form(const ControlTable &table)
+    {
+        window.resize(600, 400);
+        controls.build(&window, table, TwipScale(96, 96));
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+    QWidget window;
+    ControlSet controls;
+    bool exposed = false;
+};
+
+ControlDesign box(int index, bool multiLine = false, bool locked = false)
+{
+    return {.kind = ControlKind::TextBox,
+            .name = QStringLiteral("Text1"),
+            .index = index,
+            .place = {120, 120 + index * 480, 3000, multiLine ? 1200 : 372},
+            .locked = locked,
+            .multiLine = multiLine};
+}
+
+// Every pixel of the image has the same colour.
+bool isPlain(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void typingAndTheChangeNotification();
+    void singleLineKeepsOneLine();
+    void multiLineBreaksAreCrLf();
+    void maximumLength();
+    void lockedBoxRefusesTypingAndShowsNoCaret();
+    void editableBoxShowsItsCaret();
+    void hiddenAndDisabled();
+    void textInTheWindowBackgroundColourCannotBeSeen();
+    void designFontIsSubstituted_data();
+    void designFontIsSubstituted();
+    void arraysByIndex();
+    void buttonsCanBeRecaptionedHiddenAndDisabled();
+    void lineOfGivenWidth();
+};
+
+void ControlsTest::typingAndTheChangeNotification()
+{
+    Form form({box(0)});
+    TextBox *entry = form.controls.text(QStringLiteral("Text1"), 0);
+    QSignalSpy changes(entry, &TextBox::changed);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("3.5"));
+    QCOMPARE(entry->text(), QStringLiteral("3.5"));
+    QCOMPARE(changes.count(), 3);
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    QCOMPARE(entry->text(), QStringLiteral("3."));
+    entry->setText(QStringLiteral("Bien"));
+    QCOMPARE(changes.count(), 5);
+    entry->setText(QStringLiteral("Bien")); // the same text is no change
+    QCOMPARE(changes.count(), 5);
+}
+
+void ControlsTest::singleLineKeepsOneLine()
+{
+    Form form({box(0)});
+    TextBox *entry = form.controls.text(QStringLiteral("Text1"), 0);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("12"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClicks(entry, QStringLiteral("3"));
+    QCOMPARE(entry->text(), QStringLiteral("123"));
+
+    QApplication::clipboard()->setText(QStringLiteral("45\r\n67"));
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), QStringLiteral("12345"));
+}
+
+void ControlsTest::multiLineBreaksAreCrLf()
+{
+    Form form({box(0, true)});
+    TextBox *entry = form.controls.text(QStringLiteral("Text1"), 0);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("AM"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClicks(entry, QStringLiteral("AB"));
+    QCOMPARE(entry->text(), QStringLiteral("AM\r\nAB"));
+    entry->setText(QStringLiteral("ligne 1\r\nligne 2\r\n"));
+    QCOMPARE(entry->text(), QStringLiteral("ligne 1\r\nligne 2\r\n"));
+    QCOMPARE(entry->document()->blockCount(), 3);
+}
+
+void ControlsTest::maximumLength()
+{
+    ControlDesign design = box(0);
+    design.maxLength = 4;
+    Form form({design});
+    TextBox *entry = form.controls.text(QStringLiteral("Text1"), 0);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("123456"));
+    QCOMPARE(entry->text(), QStringLiteral("1234"));
+    // Replacing a selection is allowed within the limit.
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("98"));
+    QCOMPARE(entry->text(), QStringLiteral("98"));
+    QApplication::clipboard()->setText(QStringLiteral("7654"));
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), QStringLiteral("9876"));
+    // The page itself may write more.
+    entry->setText(QStringLiteral("impossible"));
+    QCOMPARE(entry->text(), QStringLiteral("impossible"));
+}
+
+void ControlsTest::lockedBoxRefusesTypingAndShowsNoCaret()
+{
+    Form form({box(0, false, true)});
+    TextBox *label = form.controls.text(QStringLiteral("Text1"), 0);
+    QVERIFY(label->isLocked());
+    QTest::mouseClick(label->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    label->setFocus();
+    QTest::keyClicks(label, QStringLiteral("99"));
+    QCOMPARE(label->text(), QString());
+    QVERIFY(isPlain(label->grab().toImage()));
+    label->setText(QStringLiteral("AM ="));
+    QCOMPARE(label->text(), QStringLiteral("AM ="));
+}
+
+void ControlsTest::editableBoxShowsItsCaret()
+{
+    Form form({box(0)});
+    TextBox *entry = form.controls.text(QStringLiteral("Text1"), 0);
+    form.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    entry->setFocus();
+    QVERIFY(entry->hasFocus());
+    QVERIFY(!isPlain(entry->grab().toImage()));
+}
+
+void ControlsTest::hiddenAndDisabled()
+{
+    ControlDesign hidden = box(0);
+    hidden.visible = false;
+    ControlDesign disabled = box(1);
+    disabled.enabled = false;
+    Form form({hidden, disabled});
+    TextBox *first = form.controls.text(QStringLiteral("Text1"), 0);
+    TextBox *second = form.controls.text(QStringLiteral("Text1"), 1);
+    QVERIFY(first->isHidden());
+    QVERIFY(!first->isVisible());
+    first->show();
+    QVERIFY(first->isVisible());
+
+    QVERIFY(!second->isEnabled());
+    second->setFocus();
+    QTest::keyClicks(second, QStringLiteral("5"));
+    QCOMPARE(second->text(), QString());
+}
+
+void ControlsTest::textInTheWindowBackgroundColourCannotBeSeen()
+{
+    ControlDesign masked = box(0, false, true);
+    masked.text = QStringLiteral(" 3.25");
+    masked.foreground = colours::windowBackground;
+    ControlDesign red = box(1, false, true);
+    red.text = QStringLiteral("AM");
+    red.foreground = colours::red;
+    Form form({masked, red});
+    TextBox *hidden = form.controls.text(QStringLiteral("Text1"), 0);
+    QCOMPARE(hidden->text(), QStringLiteral(" 3.25"));
+    QCOMPARE(hidden->foreground(), hidden->background());
+    QVERIFY(isPlain(hidden->grab().toImage()));
+
+    const QImage shown = form.controls.text(QStringLiteral("Text1"), 1)->grab().toImage();
+    bool hasRed = false;
+    for (int y = 0; y < shown.height() && !hasRed; ++y)
+        for (int x = 0; x < shown.width() && !hasRed; ++x)
+            hasRed = shown.pixelColor(x, y) == QColor(255, 0, 0);
+    QVERIFY(hasRed);
+}
+
+void ControlsTest::designFontIsSubstituted_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::newRow("text boxes") << textPoints;
+    QTest::newRow("statement titles") << titlePoints;
+}
+
+void ControlsTest::designFontIsSubstituted()
+{
+    QFETCH(double, points);
+    ControlDesign title = box(0, false, true);
+    title.fontPoints = points;
+    title.text = QStringLiteral("Théorème de Thalès");
+    Form form({title});
+    const QFont font = form.controls.text(QStringLiteral("Text1"), 0)->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+}
+
+void ControlsTest::arraysByIndex()
+{
+    Form form({box(0), box(3), box(1),
+               {.kind = ControlKind::TextBox, .name = QStringLiteral("Text3"), .place = {0, 0, 900, 372}}});
+    QCOMPARE(form.controls.indices(QStringLiteral("Text1")), QList<int>({0, 1, 3}));
+    QCOMPARE(form.controls.text(QStringLiteral("Text1"), 3)->objectName(), QStringLiteral("Text1(3)"));
+    QCOMPARE(form.controls.text(QStringLiteral("Text3"))->objectName(), QStringLiteral("Text3"));
+    QVERIFY(!form.controls.contains(QStringLiteral("Text1"), 2));
+    // Places are twips from the window's corner: 1440 to the inch.
+    QCOMPARE(form.controls.text(QStringLiteral("Text1"), 1)->geometry(), QRect(8, 40, 200, 25));
+}
+
+void ControlsTest::buttonsCanBeRecaptionedHiddenAndDisabled()
+{
+    Form form({{.kind = ControlKind::Button,
+                .name = QStringLiteral("Command2"),
+                .index = 0,
+                .text = QStringLiteral("Suite"),
+                .place = {120, 120, 1200, 372}}});
+    CommandButton *button = form.controls.button(QStringLiteral("Command2"), 0);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    button->setText(QStringLiteral("Refaire "));
+    QCOMPARE(button->text(), QStringLiteral("Refaire "));
+    button->setEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    button->hide();
+    QVERIFY(button->isHidden());
+    QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void ControlsTest::lineOfGivenWidth()
+{
+    Form form({{.kind = ControlKind::Line,
+                .name = QStringLiteral("Line1"),
+                .index = 0,
+                .place = {120, 1080, 4680, 0},
+                .foreground = colours::red,
+                .lineWidth = 4}});
+    LineControl *line = form.controls.line(QStringLiteral("Line1"), 0);
+    QCOMPARE(line->geometry(), QRect(8, 70, 312, 4));
+    const QImage image = line->grab().toImage();
+    for (int y = 0; y < 4; ++y)
+        QCOMPARE(image.pixelColor(image.width() / 2, y), QColor(255, 0, 0));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

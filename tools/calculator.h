@@ -1,0 +1,61 @@
+#pragma once
+
+#include "page/control_set.h"
+#include "page/registry.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace thales::tools {
+
+// One mini calculator: the operands it reads, the last of which divides the
+// product of the others, and the decimals of its result.
+struct CalculatorKind
+{
+    QString name;                // window name
+    int operands = 0;            // Text1(0) .. Text1(operands - 1), the last one the divisor
+    int decimals = 0;            // decimals shown in the result
+    page::ControlTable controls; // labels, operand boxes, Command2 and the result Text2
+};
+
+// "(a x b)/c" with two decimals, shown by the length exercise pages.
+const CalculatorKind &productCalculator();
+// "a / b" with three decimals, shown by the parallelism exercise pages.
+const CalculatorKind &quotientCalculator();
+
+// What a click computes from the operands as read: the product of all but the
+// last, then divided by the last, written with `decimals` decimals;
+// "impossible" when the divisor is 0 or the result is not a finite number.
+QString calculatorResult(const std::vector<double> &operands, int decimals);
+
+// A small fixed window captioned "MINICALCULATRICE". Each activation puts the
+// keyboard focus into the box of operand a; a click on Command2 reads the
+// operand boxes and writes the result into Text2, which nothing else changes.
+class Calculator : public QWidget, public page::WindowHandlers
+{
+    Q_OBJECT
+public:
+    explicit Calculator(const CalculatorKind &kind, QWidget *parent = nullptr);
+
+    page::TextBox *text1(int index) const { return controls_.text(QStringLiteral("Text1"), index); }
+    page::TextBox *text2() const { return controls_.text(QStringLiteral("Text2")); }
+    page::CommandButton *command2() const { return controls_.button(QStringLiteral("Command2")); }
+
+    // The operands read at the last click.
+    const std::vector<double> &operands() const { return operands_; }
+
+private:
+    void handleActivate() override;
+    void compute();
+
+    const CalculatorKind &kind_;
+    page::ControlSet controls_;
+    std::vector<double> operands_;
+};
+
+// Registers "minical2" and "minical3".
+void registerCalculators(page::WindowRegistry &registry);
+
+} // namespace thales::tools
