@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -136,11 +135,13 @@ public:
 private:
     bool shown(int i) const { return !figure_.object(i).style.hidden && isDefined(figure_.value(i)); }
 
+    // Flat caps: round ones would send every stroke through the painter's
+    // slow general rasteriser.
     QPen pen(const Style &s, double width) const
     {
         QPen pen(colourOf(s.colour), width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
         return pen;
     }
 
@@ -278,11 +279,14 @@ private:
         const double mark = s.markHidden ? 0 : thickPoint(s) ? thickMarkHalf : markHalf;
         const QRectF box = placeName(*at, tight.size(), s, mark);
         obstacles_.boxes.push_back(box);
-        QPainterPath path;
-        path.addText(box.topLeft() - tight.topLeft(), font_, text);
-        p_.setBrush(Qt::NoBrush);
-        p_.strokePath(path, QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p_.fillPath(path, colourOf(s.colour));
+        // A thin white halo keeps the name legible where a stroke passes.
+        const QPointF baseline = box.topLeft() - tight.topLeft();
+        p_.setFont(font_);
+        p_.setPen(Qt::white);
+        for (QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
+            p_.drawText(baseline + shift, text);
+        p_.setPen(colourOf(s.colour));
+        p_.drawText(baseline, text);
     }
 
     QPainter &p_;

@@ -62,12 +62,18 @@ const char *slotDescription(Slot slot)
     return "";
 }
 
-// How far one kind's pattern got on a definition, and why it stopped.
+// How far one kind's pattern got on a definition, and why it stopped. The
+// message itself is written only for the attempt that is reported.
 struct Attempt
 {
+    enum class Stop { None, Words, Slot, Trailing };
     bool matched = false;
     qsizetype reached = -1; // where it stopped in the text
-    QString why;
+    Stop stop = Stop::None;
+    qsizetype at = 0;       // where the missing words, operand or line end were expected
+    QStringView words;
+    Slot slot = Slot::Point;
+    QString why;            // an operand that reads but does not resolve
     std::array<Operand, 4> operands;
     int operandCount = 0;
 };
@@ -114,7 +120,8 @@ private:
     bool readDisplaySection();
     bool readRestrictions();
 
-    Attempt attempt(const KindSpec &spec, QStringView text, qsizetype offset) const;
+    Attempt attempt(const KindSpec &spec, QStringView text) const;
+    QString reason(const Attempt &a, QStringView text, qsizetype offset) const;
     bool readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) const;
     int pointNamed(QStringView name) const;
     std::optional<std::pair<int, int>> splitPair(QStringView inner) const;
@@ -241,7 +248,7 @@ bool Reader::readDefinition(QStringView line)
     for (const KindSpec &spec : kindTable()) {
         if (bool(spec.keyword) != bool(unnamed) || (unnamed && spec.kind != unnamed->kind))
             continue;
-        Attempt a = attempt(spec, rest, offset);
+        Attempt a = attempt(spec, rest);
         if (a.matched) {
             best = a;
             found = &spec;
@@ -251,7 +258,7 @@ bool Reader::readDefinition(QStringView line)
             best = a;
     }
     if (!found)
-        return fail(best.why);
+        return fail(reason(best, rest, offset));
 
     o.kind = found->kind;
     o.yields = found->yields == ValueKind::Point ? pointKind() : found->yields;
@@ -265,24 +272,23 @@ bool Reader::readDefinition(QStringView line)
 }
 
 // Matches the words after the name against one kind's pattern, reading its
-// operands by position. `offset` is where `text` starts in its line, for the
-// error message.
-Attempt Reader::attempt(const KindSpec &spec, QStringView text, qsizetype offset) const
+// operands by position.
+Attempt Reader::attempt(const KindSpec &spec, QStringView text) const
 {
     Attempt a;
     const QStringView pattern(spec.pattern);
-    const QStringView whole = lines_[pos_];
     qsizetype i = 0;
     qsizetype p = 0;
     while (p < pattern.size()) {
         if (pattern[p] == u'%') {
             const Slot slot = static_cast<Slot>(pattern[p + 1].toLatin1());
             p += 2;
+            const qsizetype start = i;
             if (!readSlot(slot, text, i, a)) {
                 a.reached = i;
-                if (a.why.isEmpty())
-                    a.why = QStringLiteral("%1 attendu après %2").arg(QLatin1String(slotDescription(slot)),
-                                                                        quoted(whole.left(offset + i).trimmed()));
+                a.stop = Attempt::Stop::Slot;
+                a.slot = slot;
+                a.at = start;
                 return a;
             }
             continue;
@@ -301,10 +307,9 @@ Attempt Reader::attempt(const KindSpec &spec, QStringView text, qsizetype offset
             while (same < words.size() && i + same < text.size() && text[i + same] == words[same])
                 ++same;
             a.reached = i + same;
-            a.why = QStringLiteral("%1 attendu après %2")
-                        .arg(quoted(words.trimmed()), quoted(whole.left(offset + i).trimmed()));
-            if (i == 0)
-                a.why = QStringLiteral("définition inconnue %1").arg(quoted(text));
+            a.stop = Attempt::Stop::Words;
+            a.words = words;
+            a.at = i;
             return a;
         }
         i += words.size();
@@ -312,12 +317,34 @@ Attempt Reader::attempt(const KindSpec &spec, QStringView text, qsizetype offset
     }
     if (i != text.size()) {
         a.reached = i;
-        a.why = QStringLiteral("fin de ligne attendue après %1").arg(quoted(whole.left(offset + i)));
+        a.stop = Attempt::Stop::Trailing;
+        a.at = i;
         return a;
     }
     a.matched = true;
     a.reached = i;
     return a;
+}
+
+// The error message of a failed attempt; `offset` is where `text` starts in its line.
+QString Reader::reason(const Attempt &a, QStringView text, qsizetype offset) const
+{
+    if (!a.why.isEmpty())
+        return a.why;
+    const QString before = quoted(lines_[pos_].left(offset + a.at).trimmed());
+    switch (a.stop) {
+    case Attempt::Stop::Words:
+        if (a.at == 0)
+            return QStringLiteral("définition inconnue %1").arg(quoted(text));
+        return QStringLiteral("%1 attendu après %2").arg(quoted(a.words.trimmed()), before);
+    case Attempt::Stop::Slot:
+        return QStringLiteral("%1 attendu après %2").arg(QLatin1String(slotDescription(a.slot)), before);
+    case Attempt::Stop::Trailing:
+        return QStringLiteral("fin de ligne attendue après %1").arg(before);
+    case Attempt::Stop::None:
+        break;
+    }
+    return QStringLiteral("définition inconnue %1").arg(quoted(text));
 }
 
 int Reader::pointNamed(QStringView name) const
