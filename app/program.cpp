@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "chapters/direct/direct_chapter.h"
 #include "page/fonts.h"
 #include "tools/calculator.h"
 
@@ -14,7 +15,7 @@ void registerWindows(page::WindowRegistry &registry)
     registry.add(QStringLiteral("sommairethales"), [&registry] { return std::make_unique<MainWindow>(registry); });
     registry.add<AboutBox>(QStringLiteral("athales"));
     tools::registerCalculators(registry);
-    // The chapter pages register here as each chapter is built.
+    direct::registerDirectChapter(registry);
 }
 
 Program::Program()

@@ -1,0 +1,79 @@
+#pragma once
+
+// What a pupil does on a page, as real input events: choose a menu item, drag
+// a point of the figure with the mouse, type into a box, click a button.
+
+#include "app/program.h"
+#include "figure/figure_control.h"
+#include "page/controls.h"
+#include "page/page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+
+#include <cmath>
+
+namespace pupil {
+
+inline QPoint pixel(QPointF p) { return QPoint(qRound(p.x()), qRound(p.y())); }
+
+inline QPointF pointOf(thales::figure::FigureControl *figure, const QString &name)
+{
+    const std::optional<QPointF> at = figure->positionAffichee(name);
+    if (!at)
+        qFatal("point %s is not drawn", qPrintable(name));
+    return *at;
+}
+
+// Presses on `from`, moves in small steps to `to`, releases there.
+inline void drag(QWidget *figure, QPointF from, QPointF to, int steps = 8, bool release = true)
+{
+    const QPoint start = pixel(from);
+    QTest::mouseMove(figure, start);
+    QTest::mousePress(figure, Qt::LeftButton, Qt::NoModifier, start);
+    for (int k = 1; k <= steps; ++k)
+        QTest::mouseMove(figure, pixel(from + (to - from) * (double(k) / steps)));
+    if (release)
+        QTest::mouseRelease(figure, Qt::LeftButton, Qt::NoModifier, pixel(to));
+}
+
+// Drags the named point onto where another named point is drawn.
+inline void dragOnto(thales::figure::FigureControl *figure, const QString &point, const QString &target)
+{
+    drag(figure, pointOf(figure, point), pointOf(figure, target));
+}
+
+inline void dragBy(thales::figure::FigureControl *figure, const QString &point, QPointF offset)
+{
+    const QPointF from = pointOf(figure, point);
+    drag(figure, from, from + offset);
+}
+
+inline void type(thales::page::TextBox *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+inline void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Chooses the main window's menu item of that object name.
+inline void choose(QWidget *mainWindow, const QString &item)
+{
+    auto *action = mainWindow->findChild<QAction *>(item);
+    if (!action)
+        qFatal("no menu item %s", qPrintable(item));
+    action->trigger();
+    QApplication::processEvents();
+}
+
+// The open page of that name, as the registry holds it.
+template<typename PageType = thales::page::Page>
+PageType *page(thales::app::Program &program, const QString &name)
+{
+    return qobject_cast<PageType *>(program.registry().window(name));
+}
+
+} // namespace pupil

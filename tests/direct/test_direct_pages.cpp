@@ -1,0 +1,541 @@
+// The pages of the "Théorème de Thalès" chapter, worked as a pupil works them:
+// menu items of the main window, mouse drags on the figure, typed answers.
+
+#include "chapters/direct/intro_page.h"
+#include "chapters/direct/length_exercise_page.h"
+#include "page/numbers.h"
+#include "pupil.h"
+#include "tools/calculator.h"
+
+#include <QDir>
+#include <QLineF>
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+
+using namespace thales;
+namespace numbers = page::numbers;
+
+namespace {
+
+constexpr std::array<const char *, 6> lengthObjects = {"am", "ab", "an", "ac", "mn", "bc"};
+
+// Drawn positions closer than this are one place on screen (pixels).
+constexpr double samePlace = 0.75;
+
+double crossOfDirections(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const QPointF u = b - a;
+    const QPointF v = d - c;
+    return (u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
+}
+
+// Distance from p to the line through a and b, in pixels.
+double offLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF u = b - a;
+    const QPointF w = p - a;
+    return std::fabs(u.x() * w.y() - u.y() * w.x()) / std::hypot(u.x(), u.y());
+}
+
+QString trimmed(const QString &shown) { return shown.trimmed(); }
+
+} // namespace
+
+class DirectPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<app::Program> program_;
+    QWidget *main_ = nullptr;
+
+    void closeAllPages()
+    {
+        for (const QString &name : program_->registry().names())
+            if (name != QLatin1String("sommairethales"))
+                program_->registry().close(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template<typename PageType>
+    PageType *open(const char *menuItem, const char *name)
+    {
+        pupil::choose(main_, QString::fromUtf8(menuItem));
+        QCoreApplication::processEvents(); // the figure's first notification
+        return pupil::page<PageType>(*program_, QString::fromLatin1(name));
+    }
+
+    // Drags the point and tells whether it moved on screen.
+    static bool moves(figure::FigureControl *figure, const QString &point)
+    {
+        const QPointF before = pupil::pointOf(figure, point);
+        pupil::dragBy(figure, point, {25, 18});
+        return QLineF(before, pupil::pointOf(figure, point)).length() > samePlace;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir().mkpath(QStringLiteral(THALES_SHOTS));
+        program_ = std::make_unique<app::Program>();
+        main_ = program_->start();
+        QVERIFY(main_);
+    }
+    void cleanup() { closeAllPages(); }
+    void cleanupTestCase()
+    {
+        closeAllPages();
+        program_.reset();
+    }
+
+    // --- Introduction pages ---------------------------------------------
+
+    void introNewPage_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("instruction");
+        QTest::newRow("thales1") << "menudirectintro1" << "thales1"
+                                 << "Les droites vertes sont parallèles. On peut déplacer les points A, B, C avant de "
+                                    "mesurer les longueurs avec l'outil rouge";
+        QTest::newRow("thales2") << "menudirectintro2" << "thales2"
+                                 << "Les droites vertes sont parallèles.  On peut déplacer les points A, B, C avant "
+                                    "de mesurer les longueurs avec l'outil rouge";
+        QTest::newRow("thales3") << "menudirectintro3" << "thales3"
+                                 << "Les droites vertes sont parallèles. On peut déplacer les points A, B, C avant de "
+                                    "mesurer les longueurs avec l'outil rouge";
+    }
+    // A new page: its instruction, an empty length table, the quotients'
+    // labels hidden, and M placed by the page's abscissa.
+    void introNewPage()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, instruction);
+        auto *page = open<direct::IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        QVERIFY(page);
+        QCOMPARE(page->text3()->text(), instruction);
+        for (int row = 0; row < 6; ++row) {
+            QVERIFY(page->text2(row)->text().isEmpty());
+            QVERIFY(!page->text1(row)->isHidden());
+        }
+        for (int k = 6; k <= 11; ++k)
+            QVERIFY(page->text1(k)->isHidden());
+        for (int bar : {7, 8, 10})
+            QVERIFY(page->text2(bar)->isHidden());
+        for (int value : {6, 9, 11})
+            QVERIFY(!page->text2(value)->isHidden());
+        figure::FigureControl *figure = page->figure();
+        QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), page->abscissa());
+        const double ab = QLineF(pupil::pointOf(figure, "A"), pupil::pointOf(figure, "B")).length();
+        const double am = QLineF(pupil::pointOf(figure, "A"), pupil::pointOf(figure, "M")).length();
+        QVERIFY(std::fabs(am - std::fabs(page->abscissa()) * ab) < 1.0);
+    }
+
+    // The whole road of an introduction page: the six measurements, either
+    // way round, the locks, the three quotients and the final remark.
+    void introSixMeasurements_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("firstDecimals");
+        QTest::newRow("thales1") << "menudirectintro1" << "thales1" << 1;
+        QTest::newRow("thales3") << "menudirectintro3" << "thales3" << 2;
+    }
+    void introSixMeasurements()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(int, firstDecimals);
+        auto *page = open<direct::IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        auto rulerShown = [&] { return numbers::display(figure->valeur_objet(QStringLiteral("a")), 1); };
+
+        // AM with u2 on A and u1 on M: the reversed way round.
+        QVERIFY(moves(figure, "A"));
+        pupil::dragOnto(figure, "u2", "A");
+        QVERIFY(page->text2(0)->text().isEmpty());
+        pupil::dragOnto(figure, "u1", "M");
+        QCOMPARE(page->text2(0)->text(), rulerShown());
+        QVERIFY(!page->text2(0)->text().isEmpty());
+        QVERIFY(page->text1(6)->isHidden()); // AB still missing
+        QVERIFY(moves(figure, "C")); // A and B are locked now, not C
+
+        pupil::dragOnto(figure, "u1", "B"); // AB
+        QCOMPARE(page->text2(1)->text(), rulerShown());
+        QVERIFY(!page->text1(6)->isHidden());
+        QVERIFY(!page->text2(7)->isHidden());
+        QVERIFY(!page->text1(7)->isHidden());
+        QCOMPARE(page->text2(6)->text(),
+                 direct::quotientText(page->text2(0)->text(), page->text2(1)->text(), firstDecimals));
+
+        pupil::dragOnto(figure, "u1", "N"); // AN
+        pupil::dragOnto(figure, "u1", "C"); // AC
+        QCOMPARE(page->text2(9)->text(), direct::quotientText(page->text2(2)->text(), page->text2(3)->text(), 1));
+        QVERIFY(page->text3()->text().startsWith(QStringLiteral("Les droites")));
+
+        pupil::dragOnto(figure, "u2", "M");
+        pupil::dragOnto(figure, "u1", "N"); // MN
+        pupil::dragOnto(figure, "u1", "B");
+        pupil::dragOnto(figure, "u2", "C"); // BC
+        QCOMPARE(page->text2(5)->text(), rulerShown());
+        for (int row = 0; row < 6; ++row)
+            QVERIFY2(!page->text2(row)->text().isEmpty(), qPrintable(QString::number(row)));
+        for (int k = 6; k <= 11; ++k)
+            QVERIFY(!page->text1(k)->isHidden());
+        QCOMPARE(page->text2(11)->text(), direct::quotientText(page->text2(4)->text(), page->text2(5)->text(), 1));
+        QCOMPARE(page->text3()->text(), QStringLiteral("Remarquer l'égalité des trois quotients"));
+        QCOMPARE(page->text3()->foreground(), QColor(255, 0, 0));
+
+        // The ruler's ends stay free; A, B and C are locked.
+        pupil::dragBy(figure, "u1", {-40, -60});
+        pupil::dragBy(figure, "u2", {40, -60});
+        QVERIFY(!moves(figure, "A"));
+        QVERIFY(!moves(figure, "B"));
+        QVERIFY(!moves(figure, "C"));
+
+        // Each shown length is the ruler's, close to the figure's own.
+        const double ab = figure->valeur_objet(QStringLiteral("ab"));
+        QVERIFY(std::isnan(ab) || ab >= 0); // the figure names it; nothing reads it
+        const double shownAm = numbers::read(page->text2(0)->text());
+        const double shownAb = numbers::read(page->text2(1)->text());
+        QVERIFY(std::fabs(shownAm / shownAb - std::fabs(page->abscissa())) < 0.1);
+
+        QString shot = QStringLiteral(THALES_SHOTS "/%1-measured.png").arg(name);
+        page->grab().save(shot);
+    }
+
+    // Coming back to the page from the main window sends the same abscissa
+    // again and keeps what was measured.
+    void introReactivation()
+    {
+        auto *page = open<direct::IntroPage>("menudirectintro2", "thales2");
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        pupil::dragOnto(figure, "u1", "A");
+        pupil::dragOnto(figure, "u2", "B");
+        const QString ab = page->text2(1)->text();
+        QVERIFY(!ab.isEmpty());
+        const double abscissa = page->abscissa();
+        const QPointF m = pupil::pointOf(figure, "M");
+
+        main_->activateWindow();
+        QCoreApplication::processEvents();
+        pupil::choose(main_, QStringLiteral("menudirectintro2"));
+        QCOMPARE(pupil::page<direct::IntroPage>(*program_, "thales2"), page);
+        QCOMPARE(page->abscissa(), abscissa);
+        QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), abscissa);
+        QCOMPARE(page->text2(1)->text(), ab);
+        QVERIFY(QLineF(m, pupil::pointOf(figure, "M")).length() < samePlace);
+    }
+
+    // "Autre figure" twice: each time a fresh page, nothing measured or locked.
+    void introRestart()
+    {
+        auto *page = open<direct::IntroPage>("menudirectintro1", "thales1");
+        QVERIFY(page);
+        for (int round = 0; round < 2; ++round) {
+            pupil::dragOnto(page->figure(), "u1", "A");
+            pupil::dragOnto(page->figure(), "u2", "B");
+            QVERIFY(!page->text2(1)->text().isEmpty());
+            QPointer<QWidget> old = page;
+            pupil::click(page->command1());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QVERIFY(old.isNull());
+            page = pupil::page<direct::IntroPage>(*program_, "thales1");
+            QVERIFY(page);
+            QVERIFY(page->isVisible());
+            for (int row = 0; row < 6; ++row)
+                QVERIFY(page->text2(row)->text().isEmpty());
+            QVERIFY(page->text1(6)->isHidden());
+            QCOMPARE(page->text3()->foreground(), page->palette().color(QPalette::Text));
+            QVERIFY(moves(page->figure(), "A"));
+        }
+    }
+
+    // --- Statement page ---------------------------------------------------
+
+    void statementPage()
+    {
+        auto *page = open<page::Page>("menuénoncé", "quorvex0");
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : énoncé"));
+        QCOMPARE(page->text3()->text(),
+                 QStringLiteral("On peut déplacer les points A, B, C et M et admettre le théorème suivant"));
+        QVERIFY(page->text2(0)->text().endsWith(QStringLiteral("distincts de A.  ")));
+        QCOMPARE(page->text2(1)->text(), QStringLiteral("les droites (MN) et (BC) sont parallèles"));
+        QCOMPARE(page->text1(6)->text(), QStringLiteral("AM "));
+        QCOMPARE(page->text2(7)->text(), QStringLiteral("---- ="));
+
+        figure::FigureControl *figure = page->figure();
+        auto p = [&](const char *name) { return pupil::pointOf(figure, QString::fromLatin1(name)); };
+        for (const char *point : {"M", "A", "B", "C", "M"}) {
+            const QPointF before = p(point);
+            // Across (AB): M may only slide along it.
+            pupil::dragBy(figure, point, {-30, 40});
+            QVERIFY2(QLineF(before, p(point)).length() > samePlace, point);
+            QVERIFY(offLine(p("M"), p("A"), p("B")) < 1.0);
+            QVERIFY(offLine(p("N"), p("A"), p("C")) < 1.0);
+            QVERIFY(std::fabs(crossOfDirections(p("M"), p("N"), p("B"), p("C"))) < 0.02);
+        }
+        page->grab().save(QStringLiteral(THALES_SHOTS "/quorvex0.png"));
+    }
+
+    // --- Length exercise pages ------------------------------------------
+
+    void exerciseNewPage_data()
+    {
+        QTest::addColumn<int>("instance");
+        QTest::addColumn<QList<int>>("hiddenLabels");
+        QTest::addColumn<QList<int>>("hiddenValues");
+        QTest::addColumn<int>("masked");
+        QTest::addColumn<QColor>("maskedColour");
+        QTest::addColumn<QList<int>>("black");
+        const QColor background = QApplication::palette().color(QPalette::Base);
+        QTest::newRow("quorvexex1") << 0 << QList<int>{3, 4, 5} << QList<int>{4, 5} << 3 << background << QList<int>{};
+        QTest::newRow("quorvexex2") << 1 << QList<int>{0, 4, 5} << QList<int>{4, 5} << 0 << background << QList<int>{3};
+        QTest::newRow("quorvexex3") << 2 << QList<int>{1, 4, 5} << QList<int>{4, 5} << 1 << background
+                                    << QList<int>{0, 3};
+        QTest::newRow("quorvexex4") << 3 << QList<int>{2, 3, 4} << QList<int>{2, 3} << 4 << background
+                                    << QList<int>{0, 3};
+        QTest::newRow("quorvexex5") << 4 << QList<int>{0, 1, 5} << QList<int>{0, 1} << 5 << QColor(255, 255, 255)
+                                    << QList<int>{3};
+    }
+    // Shown, masked and hidden boxes; the reference values at every change;
+    // "Vérifier" only once a drag has been completed.
+    void exerciseNewPage()
+    {
+        QFETCH(int, instance);
+        QFETCH(QList<int>, hiddenLabels);
+        QFETCH(QList<int>, hiddenValues);
+        QFETCH(int, masked);
+        QFETCH(QColor, maskedColour);
+        QFETCH(QList<int>, black);
+        const direct::LengthExerciseInstance &data = direct::lengthExerciseInstances[instance];
+        const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
+        auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices %1").arg(instance + 1));
+        static const char *const names[] = {"AM", "AB", "AN", "AC", "MN", "BC"};
+        QCOMPARE(page->text3()->text(), QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les "
+                                                       "points A, B, C ou M puis calculer ") +
+                                            QLatin1String(names[data.soughtRow()]));
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(page->text1(row)->isHidden(), hiddenLabels.contains(row));
+            QCOMPARE(page->text2(row)->isHidden(), hiddenValues.contains(row));
+        }
+        QCOMPARE(page->text2(masked)->foreground(), maskedColour);
+        for (int row : black)
+            QCOMPARE(page->text2(row)->foreground(), QColor(0, 0, 0));
+        QVERIFY(page->command2()->isHidden());
+
+        figure::FigureControl *figure = page->figure();
+        auto referencesFollowFigure = [&] {
+            for (int row = 0; row < 6; ++row) {
+                if (hiddenValues.contains(row))
+                    continue;
+                if (page->text2(row)->text() !=
+                    numbers::display(figure->valeur_objet(QString::fromLatin1(lengthObjects[row])), 2))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(referencesFollowFigure()); // shown from the start
+
+        // A drag in progress refreshes the values but does not reveal the check.
+        const QPointF a = pupil::pointOf(figure, "A");
+        pupil::drag(figure, a, a + QPointF(20, -15), 4, false);
+        QVERIFY(referencesFollowFigure());
+        QVERIFY(page->command2()->isHidden());
+        QTest::mouseRelease(figure, Qt::LeftButton, Qt::NoModifier, pupil::pixel(a + QPointF(20, -15)));
+        QVERIFY(!page->command2()->isHidden());
+        pupil::dragBy(figure, "M", {10, 10});
+        QVERIFY(referencesFollowFigure());
+        QVERIFY(!page->command2()->isHidden());
+    }
+
+    // The check over the five pages: a right solution gives "Bien", each kind
+    // of wrong entry "Vérifier".
+    void exerciseCheck_data()
+    {
+        QTest::addColumn<int>("instance");
+        QTest::addColumn<QString>("mistake");
+        QTest::addColumn<bool>("right");
+        const QList<QPair<QString, bool>> cases = {
+            {"none", true},
+            {"right factors swapped", true},
+            {"answer with zeros and blanks", true},
+            {"left factor from the other diagonal", false},
+            {"answer a tenth low", false},
+            {"answer a tenth high", false},
+            {"answer with a decimal comma", false},
+            {"number entry with the stored length", false},
+            {"answer from the calculator", false},
+            {"empty", false},
+        };
+        for (int instance = 0; instance < 5; ++instance)
+            for (const auto &[mistake, right] : cases)
+                QTest::addRow("quorvexex%d, %s", instance + 1, qPrintable(mistake)) << instance << mistake << right;
+    }
+    void exerciseCheck()
+    {
+        QFETCH(int, instance);
+        QFETCH(QString, mistake);
+        QFETCH(bool, right);
+        const direct::LengthExerciseInstance &data = direct::lengthExerciseInstances[instance];
+        const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
+        auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        pupil::dragBy(figure, "M", {12, -7});
+        QVERIFY(!page->command2()->isHidden());
+
+        // What the pupil reads and works out.
+        const int sought = data.soughtPlace;
+        const int partner = direct::partnerOf(sought);
+        const auto pair = direct::productPairOf(sought);
+        auto shownAt = [&](int place) { return trimmed(page->text2(data.proportion[place])->text()); };
+        auto lengthAt = [&](int place) {
+            return figure->valeur_objet(QString::fromLatin1(lengthObjects[data.proportion[place]]));
+        };
+        const double exact = lengthAt(pair[0]) * lengthAt(pair[1]) / lengthAt(partner);
+        QString answer = trimmed(numbers::display(exact, 1));
+        const double fromShown = numbers::read(shownAt(pair[0])) * numbers::read(shownAt(pair[1])) /
+                                 numbers::read(shownAt(partner));
+        const QString calculator = trimmed(numbers::display(fromShown, 2));
+
+        std::array<QString, 4> numberRow;
+        for (int place = 0; place < 4; ++place)
+            numberRow[place] = place == sought ? QString() : shownAt(place);
+        QString left = numberRow[partner];
+        QString right0 = numberRow[pair[0]];
+        QString right1 = numberRow[pair[1]];
+
+        if (mistake == "right factors swapped")
+            std::swap(right0, right1);
+        else if (mistake == "answer with zeros and blanks")
+            answer = QStringLiteral(" 0") + answer + (answer.contains('.') ? "0 " : ".00 ");
+        else if (mistake == "left factor from the other diagonal")
+            std::swap(left, right0);
+        else if (mistake == "answer a tenth low")
+            answer = trimmed(numbers::display(numbers::read(answer) - 0.1, 1));
+        else if (mistake == "answer a tenth high")
+            answer = trimmed(numbers::display(numbers::read(answer) + 0.1, 1));
+        else if (mistake == "answer with a decimal comma") {
+            if (!answer.contains('.'))
+                QSKIP("the answer is a whole number");
+            answer.replace('.', ',');
+        } else if (mistake == "number entry with the stored length") {
+            const int place = pair[0];
+            QString precise = trimmed(numbers::display(lengthAt(place), 3));
+            if (numbers::read(precise) == numbers::read(numberRow[place]))
+                precise = trimmed(numbers::display(numbers::read(numberRow[place]) + 0.001, 3));
+            numberRow[place] = precise;
+            right0 = precise;
+        } else if (mistake == "answer from the calculator") {
+            if (numbers::read(calculator) == numbers::read(answer))
+                QSKIP("the calculator shows the rounded answer itself");
+            answer = calculator;
+        }
+        if (mistake != "empty") {
+            for (int place = 0; place < 4; ++place)
+                if (place != sought)
+                    pupil::type(page->text1(10 + place), numberRow[place]);
+            pupil::type(page->text1(14), left);
+            pupil::type(page->text1(16), right0);
+            pupil::type(page->text1(17), right1);
+            pupil::type(page->text1(19), answer);
+        }
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
+
+        // The figure is frozen from the first press on, and a second press
+        // judges the same solution the same way.
+        QVERIFY(!moves(figure, "A"));
+        QVERIFY(!moves(figure, "M"));
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
+        if (right && instance == 0 && mistake == "none")
+            page->grab().save(QStringLiteral(THALES_SHOTS "/quorvexex1-bien.png"));
+    }
+
+    // Points dragged onto each other: no crash, no number where the figure
+    // has none, a check that answers "Vérifier", and the page still works.
+    void exerciseDegenerate_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("onto");
+        QTest::newRow("B onto A") << "B" << "A";
+        QTest::newRow("C onto A") << "C" << "A";
+        QTest::newRow("M onto A") << "M" << "A";
+    }
+    void exerciseDegenerate()
+    {
+        QFETCH(QString, point);
+        QFETCH(QString, onto);
+        auto *page = open<page::Page>("menuex1direct", "quorvexex1");
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        pupil::dragOnto(figure, point, onto);
+        for (int row : {0, 1, 2, 3}) {
+            const QString shown = page->text2(row)->text();
+            QVERIFY2(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")),
+                     qPrintable(shown));
+        }
+        pupil::type(page->text1(19), QStringLiteral("0"));
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), QStringLiteral("Vérifier"));
+        pupil::type(page->text1(14), QStringLiteral("1"));
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), QStringLiteral("Vérifier"));
+    }
+
+    // The road of one request: "Exercices 1", a drag, the calculator, the four
+    // rows, "Vérifier", "Bien"; closing the page closes the calculator.
+    void roadOfOneRequest()
+    {
+        auto *page = open<page::Page>("menuex1direct", "quorvexex1");
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        pupil::dragBy(figure, "M", {-15, -10});
+        QVERIFY(!page->command2()->isHidden());
+
+        pupil::click(page->command1());
+        auto *calculator = qobject_cast<tools::Calculator *>(program_->registry().window("minical2"));
+        QVERIFY(calculator);
+        const QString am = trimmed(page->text2(0)->text());
+        const QString ab = trimmed(page->text2(1)->text());
+        const QString an = trimmed(page->text2(2)->text());
+        pupil::type(calculator->text1(0), ab);
+        pupil::type(calculator->text1(1), an);
+        pupil::type(calculator->text1(2), am);
+        pupil::click(calculator->command2());
+        QVERIFY(!calculator->text2()->text().isEmpty());
+        QVERIFY(calculator->text2()->text() != QLatin1String("impossible"));
+
+        pupil::choose(main_, QStringLiteral("menuex1direct"));
+        pupil::type(page->text1(10), am);
+        pupil::type(page->text1(11), ab);
+        pupil::type(page->text1(12), an);
+        pupil::type(page->text1(14), am);
+        pupil::type(page->text1(16), an);
+        pupil::type(page->text1(17), ab);
+        const double exact = figure->valeur_objet("ab") * figure->valeur_objet("an") / figure->valeur_objet("am");
+        pupil::type(page->text1(19), trimmed(numbers::display(exact, 1)));
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), QStringLiteral("Bien"));
+
+        QPointer<QWidget> calculatorAlive = calculator;
+        page->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program_->registry().isOpen("quorvexex1"));
+        QVERIFY(!program_->registry().isOpen("minical2"));
+        QVERIFY(calculatorAlive.isNull());
+    }
+};
+
+QTEST_MAIN(DirectPages)
+#include "test_direct_pages.moc"
