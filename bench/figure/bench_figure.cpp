@@ -4,6 +4,7 @@
 #include "figure/figure_painter.h"
 #include "figure/figure_parser.h"
 #include "figure/instructions.h"
+#include "tests/figure/finished_figures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -55,11 +56,17 @@ void dragStepThales1(benchmark::State &state)
 }
 BENCHMARK(dragStepThales1);
 
-void paintFrame(benchmark::State &state, const QString &page, const QStringList &lines)
+// One frame of a figure, as stored or as its page leaves it after its steps.
+void paintFrame(benchmark::State &state, const char *page, bool afterSteps)
 {
-    Figure f = stored(page);
-    for (const QString &line : lines)
-        applyInstruction(f, line);
+    Figure f = stored(QString::fromLatin1(page));
+    if (afterSteps) {
+        const auto &finished = thales::figure::testing::finishedFigure(page);
+        for (const auto &[name, value] : finished.reals)
+            f.setFreeReal(QString::fromLatin1(name), value);
+        for (const QString &line : finished.lines)
+            applyInstruction(f, line);
+    }
     QImage image(1152, 1080, QImage::Format_ARGB32_Premultiplied);
     const ViewTransform view(f.window, QSizeF(image.size()));
     QFont font;
@@ -70,22 +77,10 @@ void paintFrame(benchmark::State &state, const QString &page, const QStringList 
     }
 }
 
-const QStringList cons4pSteps = {
-    "Objet dessinable A, particularités :noir,marque épaisse",
-    "Objet dessinable a1, particularités :bleu ,nom au-dessus,nom à gauche,marque non dessinée",
-    "Objet dessinable [OA], particularités :bleu,trait épais", "Objet dessinable B, particularités :noir,marque épaisse",
-    "Objet dessinable b1, particularités :bleu foncé,nom au-dessus,nom à gauche,marque non dessinée",
-    "Objet dessinable [AB], particularités :bleu foncé,trait épais",
-    "Objet dessinable C, particularités :noir,marque épaisse",
-    "Objet dessinable c1, particularités :rose,nom au-dessous,marque non dessinée",
-    "Objet dessinable [OC], particularités :rose,trait épais", "Objet dessinable (AC), particularités :noir",
-    "Objet dessinable p, particularités :noir", "Objet dessinable M, particularités :rouge, marque épaisse",
-    "Objet dessinable m1, particularités :rouge,marque non dessinée",
-    "Objet dessinable [CM], particularités :rouge,trait épais"};
-
-BENCHMARK_CAPTURE(paintFrame, cons4p_stored, QStringLiteral("cons4p"), QStringList());
-BENCHMARK_CAPTURE(paintFrame, cons4p_after_steps, QStringLiteral("cons4p"), cons4pSteps);
-BENCHMARK_CAPTURE(paintFrame, autresex6, QStringLiteral("autresex6"), QStringList());
+BENCHMARK_CAPTURE(paintFrame, cons4p_stored, "cons4p", false);
+BENCHMARK_CAPTURE(paintFrame, cons4p_after_steps, "cons4p", true);
+BENCHMARK_CAPTURE(paintFrame, autresex6_stored, "autresex6", false);
+BENCHMARK_CAPTURE(paintFrame, autresex6_after_steps, "autresex6", true);
 
 } // namespace
 

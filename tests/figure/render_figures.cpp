@@ -3,61 +3,16 @@
 // the full-screen size), to be looked at.
 #include "data/data.h"
 #include "figure/figure_control.h"
+#include "finished_figures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
-namespace {
-
-// Figures as the pages leave them after their steps, to see what the
-// instruction lines reveal.
-struct Finished
-{
-    const char *page;
-    std::vector<std::pair<const char *, double>> reals;
-    QStringList lines;
-};
-
-const std::vector<Finished> &finishedFigures()
-{
-    static const std::vector<Finished> figures = {
-        {"thales1", {{"xm", 0.4}},
-         {"Objet dessinable M, particularités:trait épais", "Objet dessinable (MN), particularités:vert",
-          "Objet dessinable N, particularités:trait épais"}},
-        {"autresex6", {},
-         {"Objet dessinable [a2m2], particularités :bleu", "Objet dessinable [m2b2], particularités :bleu",
-          "Objet dessinable [a20m20], particularités :bleu", "Objet dessinable [m20b20], particularités :bleu"}},
-        {"cons1voir", {},
-         {"Objet dessinable [Au), particularités :noir", "Objet dessinable u, particularités :noir,marque épaisse",
-          "Objet dessinable M1, particularités :noir,marque épaisse, nom non dessiné",
-          "Objet dessinable C, particularités :noir,marque épaisse", "Objet dessinable (BC), particularités :rouge",
-          "Objet dessinable M2, particularités :noir,nom au-dessus,marque épaisse",
-          "Objet dessinable d, particularités :rouge", "Objet dessinable M, particularités :rouge,marque épaisse",
-          "Objet dessinable [AB], particularités :non dessiné",
-          "Objet dessinable M', particularités :rouge,marque épaisse", "Objet dessinable (AB), particularités :noir"}},
-        {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}},
-         {"Objet dessinable A, particularités :noir,marque épaisse",
-          "Objet dessinable a1, particularités :bleu ,nom au-dessus,nom à gauche,marque non dessinée",
-          "Objet dessinable [OA], particularités :bleu,trait épais",
-          "Objet dessinable B, particularités :noir,marque épaisse",
-          "Objet dessinable b1, particularités :bleu foncé,nom au-dessus,nom à gauche,marque non dessinée",
-          "Objet dessinable [AB], particularités :bleu foncé,trait épais",
-          "Objet dessinable C, particularités :noir,marque épaisse",
-          "Objet dessinable c1, particularités :rose,nom au-dessous,marque non dessinée",
-          "Objet dessinable [OC], particularités :rose,trait épais", "Objet dessinable (AC), particularités :noir",
-          "Objet dessinable p, particularités :noir", "Objet dessinable M, particularités :rouge, marque épaisse",
-          "Objet dessinable m1, particularités :rouge,marque non dessinée",
-          "Objet dessinable [CM], particularités :rouge,trait épais"}},
-    };
-    return figures;
-}
-
-} // namespace
+using thales::figure::testing::Finished;
+using thales::figure::testing::finishedFigures;
 
 int main(int argc, char **argv)
 {
