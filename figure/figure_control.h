@@ -35,13 +35,21 @@ public:
     // coincide within N pixels as drawn, any other number otherwise.
     virtual int executer_test(const QString &ligne) = 0;
 
-    // Where the named point is drawn, in this widget's coordinates; nothing when
-    // the figure has no such point or it does not exist now. Used by assistive
-    // and automated tools that must aim at a point.
+    // Where the named point is drawn (or would be, when it is hidden), in this
+    // widget's coordinates; nothing when the figure has no such point or it does
+    // not exist now. Used by assistive and automated tools that must aim at a point.
     virtual std::optional<QPointF> positionAffichee(const QString &nom) const = 0;
 
 signals:
-    // Raised after each recompute caused by the pupil; a completed drag passes 0.
+    // Raised after each change the pupil makes, once the figure is recomputed:
+    //  1  a step of a drag: the dragged point has just moved;
+    //  0  a drag is complete (the button is released), whether or not it moved
+    //     anything: pages that wait for the pupil's first change react to 0;
+    //  2  once, queued just after the control is first shown, so that pages with
+    //     live values show them from the start; not 0, so that it does not count
+    //     as a change by the pupil.
+    // Never raised by the operations above. The handler may call every one of
+    // them, during a drag too (a point locked then stops at once).
     void figure_modifiee(int code);
 };
 
