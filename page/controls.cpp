@@ -85,12 +85,12 @@ void TextBox::applyColours()
                                                 : foreground_.resolve(base);
     const QColor fill = background_.isDefault() ? Colour(Colour::System::WindowBackground).resolve(base)
                                                 : background_.resolve(base);
-    // A disabled box keeps its background but greys its text, like the
-    // desktop's own disabled boxes.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    // A disabled box keeps its colours: the pages disable their red fraction
+    // bars only so that the pupil cannot click into them.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Text, text);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         colours.setColor(group, QPalette::Base, fill);
+    }
     setPalette(colours);
 }
 

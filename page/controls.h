@@ -20,7 +20,8 @@ namespace thales::page {
 //   itself may set a longer text.
 // - changed() is the box's Change notification: raised after every change of
 //   its text, by the pupil or by the page.
-// - Hidden and disabled as any widget: hide(), setEnabled(false); isHidden()
+// - Hidden and disabled as any widget: hide(), setEnabled(false) (a disabled
+//   box keeps its colours and takes no input); isHidden()
 //   tells whether the page has hidden it, even while the window is not shown.
 class TextBox : public QPlainTextEdit
 {

@@ -190,18 +190,25 @@ void ControlsTest::textInTheWindowBackgroundColourCannotBeSeen()
     ControlDesign red = box(1, false, true);
     red.text = QStringLiteral("AM");
     red.foreground = colours::red;
-    Form form({masked, red});
+    ControlDesign bar = box(2, false, true);
+    bar.text = QStringLiteral("------");
+    bar.foreground = colours::red;
+    bar.enabled = false;
+    Form form({masked, red, bar});
     TextBox *hidden = form.controls.text(QStringLiteral("Text1"), 0);
     QCOMPARE(hidden->text(), QStringLiteral(" 3.25"));
     QCOMPARE(hidden->foreground(), hidden->background());
     QVERIFY(isPlain(hidden->grab().toImage()));
 
-    const QImage shown = form.controls.text(QStringLiteral("Text1"), 1)->grab().toImage();
-    bool hasRed = false;
-    for (int y = 0; y < shown.height() && !hasRed; ++y)
-        for (int x = 0; x < shown.width() && !hasRed; ++x)
-            hasRed = shown.pixelColor(x, y) == QColor(255, 0, 0);
-    QVERIFY(hasRed);
+    // Red text, and a disabled fraction bar stays red too.
+    for (int index : {1, 2}) {
+        const QImage shown = form.controls.text(QStringLiteral("Text1"), index)->grab().toImage();
+        bool hasRed = false;
+        for (int y = 0; y < shown.height() && !hasRed; ++y)
+            for (int x = 0; x < shown.width() && !hasRed; ++x)
+                hasRed = shown.pixelColor(x, y) == QColor(255, 0, 0);
+        QVERIFY2(hasRed, qPrintable(QString::number(index)));
+    }
 }
 
 void ControlsTest::designFontIsSubstituted_data()
