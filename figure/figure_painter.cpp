@@ -39,7 +39,7 @@ constexpr double thickMarkHalf = 5.0;
 constexpr double markWidth = 1.4;
 constexpr double thickMarkWidth = 2.4;
 constexpr double tickHalf = 4.0;      // half the length of a graduation tick
-constexpr double nameGap = 4.0;       // between a point's mark and its name
+constexpr double nameGap = 5.0;       // between a point's mark and its name
 
 // A point drawn with "trait épais" gets the thick mark as well.
 bool thickPoint(const Style &s) { return s.thickMark || s.thickStroke; }

@@ -21,7 +21,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     prepareFigureWidget(*this);
     setMouseTracking(true);
     QFont names = font();
-    names.setPointSizeF(13);
+    names.setPointSizeF(14);
     setFont(names);
 }
 

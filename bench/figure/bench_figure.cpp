@@ -70,7 +70,7 @@ void paintFrame(benchmark::State &state, const char *page, bool afterSteps)
     QImage image(1152, 1080, QImage::Format_ARGB32_Premultiplied);
     const ViewTransform view(f.window, QSizeF(image.size()));
     QFont font;
-    font.setPointSizeF(13);
+    font.setPointSizeF(14);
     for (auto _ : state) {
         QPainter painter(&image);
         paintFigure(painter, f, view, QRectF(image.rect()), font);

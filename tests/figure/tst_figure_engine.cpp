@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace thales::figure;
 
@@ -67,6 +68,7 @@ class FigureEngineTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyKindOnce();
     void constructions_data();
     void constructions();
     void undefinedRecovers();
@@ -101,6 +103,19 @@ private slots:
     void numberText_data();
     void numberText();
 };
+
+// Each kind is in the table once, found by its own kind, longer fixed words first.
+void FigureEngineTest::everyKindOnce()
+{
+    const auto table = kindTable();
+    QCOMPARE(int(table.size()), int(Kind::HalfLine) + 1);
+    int previous = std::numeric_limits<int>::max();
+    for (const KindSpec &spec : table) {
+        QCOMPARE(kindSpec(spec.kind).kind, spec.kind);
+        QVERIFY(fixedLength(spec) <= previous);
+        previous = fixedLength(spec);
+    }
+}
 
 // Each row: the object lines after the base points A(0,0), B(4,0), C(0,4),
 // Q(1,1), the object looked at, and what it must be: "x,y" for a point, a
