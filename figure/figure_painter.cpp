@@ -1,6 +1,6 @@
 #include "figure/figure_painter.h"
 
-#include "figure/number_text.h"
+#include "page/numbers.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -235,7 +235,7 @@ private:
         if (label->numeric < 0)
             return label->text;
         const auto *n = std::get_if<Number>(&figure_.value(label->numeric));
-        return n ? numberText(n->v, label->decimals) : QString();
+        return n ? page::numbers::display(n->v, label->decimals) : QString();
     }
 
     // The places a name may take around its point, as the top-left corner of

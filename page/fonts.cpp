@@ -20,6 +20,7 @@ QFont designFont(double points)
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
+    font.setStretch(designStretch);
     return font;
 }
 

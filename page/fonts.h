@@ -10,6 +10,10 @@ inline constexpr const char *designFamily = "MS Sans Serif";
 // hold their texts.
 inline constexpr const char *designFamilySubstitute = "Liberation Sans";
 
+// The design family is narrower than its substitute at the same height: the
+// substitute is condensed to this percentage of its width.
+inline constexpr int designStretch = 90;
+
 // Points of the designed texts.
 inline constexpr double textPoints = 12.0;
 inline constexpr double titlePoints = 13.8;
@@ -17,7 +21,8 @@ inline constexpr double titlePoints = 13.8;
 // Maps the design family to its substitute; safe to call more than once.
 void installFontSubstitutes();
 
-// The design family at the given size, regular weight.
+// The design family at the given size, regular weight, condensed like the
+// design family.
 QFont designFont(double points = textPoints);
 
 } // namespace thales::page

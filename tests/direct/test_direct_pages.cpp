@@ -8,6 +8,7 @@
 #include "tools/calculator.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPointer>
 
@@ -87,6 +88,36 @@ private slots:
     {
         closeAllPages();
         program_.reset();
+    }
+
+    // Every text a page shows on one line stands whole inside its box, in the
+    // font the program draws it with.
+    void designTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("thales1") << "menudirectintro1" << "thales1";
+        QTest::newRow("thales3") << "menudirectintro3" << "thales3";
+        QTest::newRow("quorvex0") << "menuénoncé" << "quorvex0";
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("quorvexex%d", k) << QStringLiteral("menuex%1direct").arg(k)
+                                            << QStringLiteral("quorvexex%1").arg(k);
+    }
+    void designTextsFitTheirBoxes()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        auto *page = open<page::Page>(item.toUtf8().constData(), name.toLatin1().constData());
+        QVERIFY(page);
+        for (auto *box : page->findChildren<page::TextBox *>()) {
+            if (box->isMultiLine())
+                continue;
+            const QFontMetricsF metrics(box->font());
+            const double needed = metrics.horizontalAdvance(box->text().trimmed()) + 2 * box->document()->documentMargin();
+            QVERIFY2(needed <= box->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
+                                    .arg(needed).arg(box->viewport()->width())));
+        }
     }
 
     // --- Introduction pages ---------------------------------------------

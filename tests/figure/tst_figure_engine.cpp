@@ -4,7 +4,7 @@
 
 #include "data/data.h"
 #include "figure/instructions.h"
-#include "figure/number_text.h"
+#include "page/numbers.h"
 
 #include <QtTest>
 
@@ -754,7 +754,8 @@ void FigureEngineTest::numberText()
     QFETCH(double, x);
     QFETCH(int, decimals);
     QFETCH(QString, text);
-    QCOMPARE(thales::figure::numberText(x, decimals), text);
+    // A label "val(x,d)" writes its number as every number of the program.
+    QCOMPARE(thales::page::numbers::display(x, decimals), text);
 }
 
 QTEST_GUILESS_MAIN(FigureEngineTest)
