@@ -120,7 +120,7 @@ private:
     bool readDisplaySection();
     bool readRestrictions();
 
-    Attempt attempt(const KindSpec &spec, QStringView text) const;
+    Attempt attempt(const KindSpec &kindRow, QStringView text) const;
     QString reason(const Attempt &a, QStringView text, qsizetype offset) const;
     bool readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) const;
     int pointNamed(QStringView name) const;
@@ -217,10 +217,10 @@ bool Reader::readDefinition(QStringView line)
     o.line = int(pos_ + 1);
     QStringView rest;
     const KindSpec *unnamed = nullptr;
-    for (const KindSpec &spec : kindTable()) {
-        if (spec.keyword && line.startsWith(QStringView(spec.keyword)) &&
-            line.mid(QStringView(spec.keyword).size()).startsWith(u' ')) {
-            unnamed = &spec;
+    for (const KindSpec &kindRow : kindTable()) {
+        if (kindRow.keyword && line.startsWith(QStringView(kindRow.keyword)) &&
+            line.mid(QStringView(kindRow.keyword).size()).startsWith(u' ')) {
+            unnamed = &kindRow;
             break;
         }
     }
@@ -245,13 +245,13 @@ bool Reader::readDefinition(QStringView line)
 
     Attempt best;
     const KindSpec *found = nullptr;
-    for (const KindSpec &spec : kindTable()) {
-        if (bool(spec.keyword) != bool(unnamed) || (unnamed && spec.kind != unnamed->kind))
+    for (const KindSpec &kindRow : kindTable()) {
+        if (bool(kindRow.keyword) != bool(unnamed) || (unnamed && kindRow.kind != unnamed->kind))
             continue;
-        Attempt a = attempt(spec, rest);
+        Attempt a = attempt(kindRow, rest);
         if (a.matched) {
             best = a;
-            found = &spec;
+            found = &kindRow;
             break;
         }
         if (a.reached > best.reached)
@@ -273,10 +273,10 @@ bool Reader::readDefinition(QStringView line)
 
 // Matches the words after the name against one kind's pattern, reading its
 // operands by position.
-Attempt Reader::attempt(const KindSpec &spec, QStringView text) const
+Attempt Reader::attempt(const KindSpec &kindRow, QStringView text) const
 {
     Attempt a;
-    const QStringView pattern(spec.pattern);
+    const QStringView pattern(kindRow.pattern);
     qsizetype i = 0;
     qsizetype p = 0;
     while (p < pattern.size()) {
@@ -498,20 +498,20 @@ bool Reader::readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) con
 
 bool Reader::readIndented(FigureObject &o)
 {
-    const KindSpec &spec = kindSpec(o.kind);
+    const KindSpec &kindRow = kindSpec(o.kind);
     const bool space = figure_.space == Figure::Space::Space;
-    if (spec.freeParameters > 0) {
-        const bool several = spec.freeParameters > 1;
+    if (kindRow.freeParameters > 0) {
+        const bool several = kindRow.freeParameters > 1;
         const QString prefix = QStringLiteral("   Objet libre %1, %2: ").arg(o.name, several ? u"paramètres" : u"paramètre");
         const QStringView line = current();
         if (atEnd() || !line.startsWith(prefix))
             return fail(QStringLiteral("%1 attendu").arg(quoted(QStringView(prefix).trimmed())));
         const auto values = line.mid(prefix.size()).split(u", ");
-        if (values.size() != spec.freeParameters)
+        if (values.size() != kindRow.freeParameters)
             return fail(QStringLiteral("%1 paramètre(s) attendu(s) après %2")
-                            .arg(spec.freeParameters)
+                            .arg(kindRow.freeParameters)
                             .arg(quoted(QStringView(prefix).trimmed())));
-        for (int k = 0; k < spec.freeParameters; ++k) {
+        for (int k = 0; k < kindRow.freeParameters; ++k) {
             const auto v = parseNumber(values[k]);
             if (!v)
                 return fail(QStringLiteral("un nombre attendu, lu %1").arg(quoted(values[k])));

@@ -216,9 +216,9 @@ const KindSpec table[] = {
 
 } // namespace
 
-int fixedLength(const KindSpec &spec)
+int fixedLength(const KindSpec &kindRow)
 {
-    const QStringView pattern(spec.pattern);
+    const QStringView pattern(kindRow.pattern);
     return int(pattern.size()) - 2 * int(pattern.count(u'%'));
 }
 

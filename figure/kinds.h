@@ -92,6 +92,6 @@ const KindSpec &kindSpec(Kind kind);
 
 // The fixed words of a pattern, without its operand places: what "longest
 // fixed words first" measures.
-int fixedLength(const KindSpec &spec);
+int fixedLength(const KindSpec &kindRow);
 
 } // namespace thales::figure

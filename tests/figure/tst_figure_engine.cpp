@@ -110,10 +110,10 @@ void FigureEngineTest::everyKindOnce()
     const auto table = kindTable();
     QCOMPARE(int(table.size()), int(Kind::HalfLine) + 1);
     int previous = std::numeric_limits<int>::max();
-    for (const KindSpec &spec : table) {
-        QCOMPARE(kindSpec(spec.kind).kind, spec.kind);
-        QVERIFY(fixedLength(spec) <= previous);
-        previous = fixedLength(spec);
+    for (const KindSpec &kindRow : table) {
+        QCOMPARE(kindSpec(kindRow.kind).kind, kindRow.kind);
+        QVERIFY(fixedLength(kindRow) <= previous);
+        previous = fixedLength(kindRow);
     }
 }
 
