@@ -1,6 +1,7 @@
 #include "chapters/direct/intro_page.h"
 
 #include "chapters/design_rows.h"
+#include "chapters/direct/length_table.h"
 #include "chapters/direct/ruler.h"
 #include "page/numbers.h"
 
@@ -41,8 +42,6 @@ constexpr std::array<QuotientBoxes, 3> quotientBoxes = {{
     {10, 10, 11, 11, 4, 5, "MN", "BC"},
 }};
 
-constexpr std::array<const char *, 6> lengthLabels = {"AM =", "AB =", "AN =", "AC =", "MN =", "BC ="};
-
 page::PageDesign introDesign(const IntroInstance &instance)
 {
     page::ControlTable controls;
@@ -50,7 +49,7 @@ page::PageDesign introDesign(const IntroInstance &instance)
     controls.push_back(button("Command1", QStringLiteral("Autre figure"), {120, instance.restartTop, 1452, 372}));
     for (int row = 0; row < 6; ++row) {
         const int top = instance.firstRowTop + 360 * row;
-        controls.push_back(label("Text1", row, QString::fromUtf8(lengthLabels[row]), {120, top, 612, 372}));
+        controls.push_back(label("Text1", row, QString::fromLatin1(lengthNames[row]) + QStringLiteral(" ="), {120, top, 612, 372}));
         controls.push_back(label("Text2", row, {}, {720, top, 612, 372}));
     }
     for (std::size_t q = 0; q < quotientBoxes.size(); ++q) {

@@ -1,6 +1,7 @@
 #include "chapters/direct/length_exercise_page.h"
 
 #include "chapters/design_rows.h"
+#include "chapters/direct/length_table.h"
 #include "page/numbers.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace numbers = page::numbers;
 
 namespace {
 
-constexpr std::array<const char *, 6> lengthNames = {"AM", "AB", "AN", "AC", "MN", "BC"};
-constexpr std::array<const char *, 6> lengthObjects = {"am", "ab", "an", "ac", "mn", "bc"};
 constexpr std::array<int, 3> lengthTableTops = {1080, 1440, 1800};
 constexpr int numberEntryBase = 10; // Text1(10) to Text1(13): the number row, place by place
 
@@ -195,7 +194,7 @@ WrittenSolution LengthExercisePage::writtenSolution() const
     return solution;
 }
 
-bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, 6> &stored,
+bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, lengthRows> &stored,
                    const WrittenSolution &solution)
 {
     const int sought = instance.soughtPlace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/direct/length_table.h"
 #include "page/colours.h"
 #include "page/page.h"
 
@@ -64,7 +65,7 @@ extern const std::array<LengthExerciseInstance, 5> lengthExerciseInstances;
 // What the check reads off the page, as texts of its boxes.
 struct WrittenSolution
 {
-    std::array<QString, 6> shownLengths; // value boxes of the length table, by row
+    std::array<QString, lengthRows> shownLengths; // value boxes of the length table, by row
     std::array<QString, 4> numberRow;    // Text1(10) to Text1(13), place by place
     QString leftFactor;                  // Text1(14)
     std::array<QString, 2> rightFactors; // Text1(16), Text1(17)
@@ -76,7 +77,7 @@ struct WrittenSolution
 // the answer is the sought length computed from the figure's unrounded lengths
 // (`stored`, by row) rounded to a tenth. A figure with no answer (a divisor of
 // 0, a length that is not a number) accepts no solution.
-bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, 6> &stored,
+bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, lengthRows> &stored,
                    const WrittenSolution &solution);
 
 // A length exercise page: three lengths of the figure on show, measured live;
@@ -98,7 +99,7 @@ private:
 
     const LengthExerciseInstance &instance_;
     // The figure's lengths at the last change, unrounded, by row.
-    std::array<double, 6> stored_;
+    std::array<double, lengthRows> stored_;
 };
 
 } // namespace thales::direct

@@ -3,6 +3,7 @@
 
 #include "chapters/direct/intro_page.h"
 #include "chapters/direct/length_exercise_page.h"
+#include "chapters/direct/length_table.h"
 #include "page/numbers.h"
 #include "pupil.h"
 #include "tools/calculator.h"
@@ -20,7 +21,8 @@ namespace numbers = page::numbers;
 
 namespace {
 
-constexpr std::array<const char *, 6> lengthObjects = {"am", "ab", "an", "ac", "mn", "bc"};
+using direct::lengthNames;
+using direct::lengthObjects;
 
 // Drawn positions closer than this are one place on screen (pixels).
 constexpr double samePlace = 0.75;
@@ -350,10 +352,9 @@ private slots:
         auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices %1").arg(instance + 1));
-        static const char *const names[] = {"AM", "AB", "AN", "AC", "MN", "BC"};
         QCOMPARE(page->text3()->text(), QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les "
                                                        "points A, B, C ou M puis calculer ") +
-                                            QLatin1String(names[data.soughtRow()]));
+                                            QLatin1String(lengthNames[data.soughtRow()]));
         for (int row = 0; row < 6; ++row) {
             QCOMPARE(page->text1(row)->isHidden(), hiddenLabels.contains(row));
             QCOMPARE(page->text2(row)->isHidden(), hiddenValues.contains(row));
