@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "chapters/constructions/constructions_chapter.h"
 #include "chapters/direct/direct_chapter.h"
 #include "page/fonts.h"
 #include "tools/calculator.h"
@@ -16,6 +17,7 @@ void registerWindows(page::WindowRegistry &registry)
     registry.add<AboutBox>(QStringLiteral("athales"));
     tools::registerCalculators(registry);
     direct::registerDirectChapter(registry);
+    constructions::registerConstructionsChapter(registry);
 }
 
 Program::Program()
