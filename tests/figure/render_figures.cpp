@@ -1,6 +1,6 @@
-// Draws every stored plane figure into shots/figures/<page>.png, at the size of
-// the wide figure layout on a 1920 x 1080 screen (the reminder figures also at
-// the full-screen size), to be looked at.
+// Draws every stored plane figure into shots/figures/<page>.png of the build
+// tree, at the size of the wide figure layout on a 1920 x 1080 screen (the
+// reminder figures also at the full-screen size), to be looked at.
 #include "data/data.h"
 #include "figure/figure_control.h"
 #include "finished_figures.h"

@@ -1,4 +1,4 @@
-// Pictures of the shell's windows, written to the shots folder, for a person
+// Pictures of the shell's windows, written to the build tree's shots folder, for a person
 // to look at: the main window at 1920 x 1080, the about box and both
 // calculators with a result.
 #include "app/program.h"
