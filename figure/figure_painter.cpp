@@ -276,7 +276,10 @@ private:
                 best = rect;
             }
         }
-        // Nothing clipped at the edges.
+        // The name of a point inside the area is never clipped at its edges;
+        // that of a point the area does not show is cut with it.
+        if (!area_.contains(at))
+            return best;
         best.moveLeft(std::clamp(best.left(), area_.left() + 1, std::max(area_.left() + 1, area_.right() - 1 - w)));
         best.moveTop(std::clamp(best.top(), area_.top() + 1, std::max(area_.top() + 1, area_.bottom() - 1 - h)));
         return best;
@@ -294,6 +297,8 @@ private:
         const QRectF tight = metrics_.tightBoundingRect(text);
         const double mark = s.markHidden ? 0 : thickPoint(s) ? thickMarkHalf : markHalf;
         const QRectF box = placeName(*at, tight.size(), s, mark);
+        if (!box.intersects(area_))
+            return;
         obstacles_.boxes.push_back(box);
         // A thin white halo keeps the name legible where a stroke passes.
         const QPointF baseline = box.topLeft() - tight.topLeft();

@@ -116,6 +116,8 @@ private slots:
     void operations();
     void testLineInPixels();
     void storedFiguresDrawTheirLabels();
+    void namesOutsideTheWindowAreCut_data();
+    void namesOutsideTheWindowAreCut();
     void spaceControlTakesItsLines();
 };
 
@@ -410,6 +412,34 @@ void FigureControlTest::storedFiguresDrawTheirLabels()
     const Point a = figurePoint(*h.control, "A");
     const Point b = figurePoint(*h.control, "B");
     QVERIFY(norm(figurePoint(*h.control, "M") - (0.5 * (a + b))) < 1e-12);
+}
+
+void FigureControlTest::namesOutsideTheWindowAreCut_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("inside, by the right edge") << QPointF(9.8, 0) << true;
+    QTest::newRow("inside, by the top edge") << QPointF(0, 9.8) << true;
+    QTest::newRow("beyond the right edge") << QPointF(40, 0) << false;
+    QTest::newRow("far beyond the left edge") << QPointF(-300, 2) << false;
+    QTest::newRow("above the window") << QPointF(0, 25) << false;
+}
+
+// A point that the window does not show leaves no trace of its mark or its name
+// on the window's edge; one inside it shows both, whole.
+void FigureControlTest::namesOutsideTheWindowAreCut()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, drawn);
+    Hosted h(planeText(freePoint("P", at.x(), at.y(), "rouge, marque épaisse")));
+    const QImage image = h.control->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    QCOMPARE(red > 0, drawn);
 }
 
 void FigureControlTest::spaceControlTakesItsLines()
