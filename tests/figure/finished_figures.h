@@ -7,7 +7,8 @@
 #include <vector>
 
 // Stored figures as their pages leave them after their steps: the free reals
-// they set and the instruction lines they send, in order.
+// they set and the instruction lines they send, in order. Each is rendered as
+// "<page>-<shot>".
 namespace thales::figure::testing {
 
 struct Finished
@@ -15,10 +16,26 @@ struct Finished
     const char *page;
     std::vector<std::pair<const char *, double>> reals;
     QStringList lines;
+    const char *shot = "steps";
+
+    QString renderName() const { return QString::fromLatin1(page) + QLatin1Char('-') + QLatin1String(shot); }
 };
 
 inline const std::vector<Finished> &finishedFigures()
 {
+    static const QStringList fourthProportionalSteps = {
+        "Objet dessinable A, particularités :noir,marque épaisse",
+        "Objet dessinable a1, particularités :bleu ,nom au-dessus,nom à gauche,marque non dessinée",
+        "Objet dessinable [OA], particularités :bleu,trait épais",
+        "Objet dessinable B, particularités :noir,marque épaisse",
+        "Objet dessinable b1, particularités :bleu foncé,nom au-dessus,nom à gauche,marque non dessinée",
+        "Objet dessinable [AB], particularités :bleu foncé,trait épais",
+        "Objet dessinable C, particularités :noir,marque épaisse",
+        "Objet dessinable c1, particularités :rose,nom au-dessous,marque non dessinée",
+        "Objet dessinable [OC], particularités :rose,trait épais", "Objet dessinable (AC), particularités :noir",
+        "Objet dessinable p, particularités :noir", "Objet dessinable M, particularités :rouge, marque épaisse",
+        "Objet dessinable m1, particularités :rouge,marque non dessinée",
+        "Objet dessinable [CM], particularités :rouge,trait épais"};
     static const std::vector<Finished> figures = {
         {"thales1", {{"xm", 0.4}},
          {"Objet dessinable M, particularités:trait épais", "Objet dessinable (MN), particularités:vert",
@@ -34,19 +51,9 @@ inline const std::vector<Finished> &finishedFigures()
           "Objet dessinable d, particularités :rouge", "Objet dessinable M, particularités :rouge,marque épaisse",
           "Objet dessinable [AB], particularités :non dessiné",
           "Objet dessinable M', particularités :rouge,marque épaisse", "Objet dessinable (AB), particularités :noir"}},
-        {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}},
-         {"Objet dessinable A, particularités :noir,marque épaisse",
-          "Objet dessinable a1, particularités :bleu ,nom au-dessus,nom à gauche,marque non dessinée",
-          "Objet dessinable [OA], particularités :bleu,trait épais",
-          "Objet dessinable B, particularités :noir,marque épaisse",
-          "Objet dessinable b1, particularités :bleu foncé,nom au-dessus,nom à gauche,marque non dessinée",
-          "Objet dessinable [AB], particularités :bleu foncé,trait épais",
-          "Objet dessinable C, particularités :noir,marque épaisse",
-          "Objet dessinable c1, particularités :rose,nom au-dessous,marque non dessinée",
-          "Objet dessinable [OC], particularités :rose,trait épais", "Objet dessinable (AC), particularités :noir",
-          "Objet dessinable p, particularités :noir", "Objet dessinable M, particularités :rouge, marque épaisse",
-          "Objet dessinable m1, particularités :rouge,marque non dessinée",
-          "Objet dessinable [CM], particularités :rouge,trait épais"}},
+        {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}}, fourthProportionalSteps},
+        // M 90 graduations from O, far beyond the window's right edge.
+        {"cons4p", {{"xa", 1}, {"xb", 9}, {"xc", 9}}, fourthProportionalSteps, "far"},
     };
     return figures;
 }

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
         for (const QString &line : f.lines)
             control->executer_instruction(line);
         control->resize(1152, 1080);
-        control->grab().save(folder + "/" + f.page + "-steps.png");
+        control->grab().save(folder + "/" + f.renderName() + ".png");
     }
     return failures;
 }

@@ -108,30 +108,34 @@ void FigureGoldenTest::initTestCase()
 void FigureGoldenTest::figure_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("finished"); // index into finishedFigures(), or -1 for the figure as loaded
     const QStringList pages = thales::data::figurePages();
     QVERIFY(pages.size() >= 31);
     for (const QString &page : pages)
-        QTest::newRow(qPrintable(page)) << page << false;
-    for (const Finished &f : finishedFigures())
-        QTest::newRow(qPrintable(QString::fromLatin1(f.page) + "-steps")) << QString::fromLatin1(f.page) << true;
+        QTest::newRow(qPrintable(page)) << page << -1;
+    for (std::size_t k = 0; k < finishedFigures().size(); ++k) {
+        const Finished &f = finishedFigures()[k];
+        QTest::newRow(qPrintable(f.renderName())) << QString::fromLatin1(f.page) << int(k);
+    }
 }
 
 void FigureGoldenTest::figure()
 {
     QFETCH(QString, page);
-    QFETCH(bool, finished);
+    QFETCH(int, finished);
     QString error;
     const auto control = creerControleFigure(thales::data::figureText(page), nullptr, &error);
     QVERIFY2(control, qPrintable(error));
-    if (finished) {
-        const Finished &f = thales::figure::testing::finishedFigure(qPrintable(page));
-        for (const auto &[name, value] : f.reals)
-            control->fixer_reel_libre(QString::fromLatin1(name), value);
-        for (const QString &line : f.lines)
-            control->executer_instruction(line);
+    if (finished < 0) {
+        check(page, render(*control));
+        return;
     }
-    check(finished ? page + "-steps" : page, render(*control));
+    const Finished &f = finishedFigures()[std::size_t(finished)];
+    for (const auto &[name, value] : f.reals)
+        control->fixer_reel_libre(QString::fromLatin1(name), value);
+    for (const QString &line : f.lines)
+        control->executer_instruction(line);
+    check(f.renderName(), render(*control));
 }
 
 void FigureGoldenTest::check(const QString &name, const QImage &actual)
