@@ -30,7 +30,7 @@ public:
 };
 
 // Every window of the program, each known by its name ("sommairethales",
-// "thales1", "minical2", ...) and open at most once.
+// "thales1", "athales", ...) and open at most once.
 //
 // - show(name): a closed window is created by its factory, loaded
 //   (handleLoad), shown (maximised when its window state says so), brought to

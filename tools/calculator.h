@@ -55,7 +55,7 @@ private:
     std::vector<double> operands_;
 };
 
-// Registers "minical2" and "minical3".
+// Registers the two mini calculators, by the names in their kinds.
 void registerCalculators(page::WindowRegistry &registry);
 
 } // namespace thales::tools

@@ -1,19 +1,17 @@
 #include "chapters/direct/direct_chapter.h"
 
-#include "chapters/direct/intro_page.h"
-#include "chapters/direct/length_exercise_page.h"
-#include "chapters/direct/statement_page.h"
-#include "page/registry.h"
+#include "chapters/common/register_pages.h"
+#include "chapters/direct/direct_pages.h"
+
+#include <span>
 
 namespace thales::direct {
 
 void registerDirectChapter(page::WindowRegistry &registry)
 {
-    for (const IntroInstance &instance : introInstances)
-        registry.add(instance.name, [&instance] { return std::make_unique<IntroPage>(instance); });
-    registry.add(QStringLiteral("quorvex0"), [] { return std::make_unique<StatementPage>(theoremStatementDesign()); });
-    for (const LengthExerciseInstance &instance : lengthExerciseInstances)
-        registry.add(instance.name, [&instance] { return std::make_unique<LengthExercisePage>(instance); });
+    chapters::registerPages<chapters::IntroPage>(registry, introPages);
+    chapters::registerPages<chapters::StatementPage>(registry, std::span(&theoremStatement, 1));
+    chapters::registerPages<chapters::LengthExercisePage>(registry, exercisePages);
 }
 
 } // namespace thales::direct

@@ -1,9 +1,9 @@
 // The pages of the "Théorème de Thalès" chapter, worked as a pupil works them:
 // menu items of the main window, mouse drags on the figure, typed answers.
 
-#include "chapters/direct/intro_page.h"
-#include "chapters/direct/length_exercise_page.h"
-#include "chapters/direct/length_table.h"
+#include "chapters/common/intro_page.h"
+#include "chapters/common/length_exercise_page.h"
+#include "chapters/direct/direct_pages.h"
 #include "page/numbers.h"
 #include "pupil.h"
 #include "tools/calculator.h"
@@ -21,8 +21,11 @@ namespace numbers = page::numbers;
 
 namespace {
 
-using direct::lengthNames;
-using direct::lengthObjects;
+using chapters::IntroPage;
+namespace intro = chapters::intro;
+namespace exercise = chapters::exercise;
+
+QString lengthObject(int row) { return QString::fromLatin1(direct::triangleLengths[row].object); }
 
 // Drawn positions closer than this are one place on screen (pixels).
 constexpr double samePlace = 0.75;
@@ -146,18 +149,18 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QString, instruction);
-        auto *page = open<direct::IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        auto *page = open<IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
         QVERIFY(page);
         QCOMPARE(page->text3()->text(), instruction);
         for (int row = 0; row < 6; ++row) {
             QVERIFY(page->text2(row)->text().isEmpty());
             QVERIFY(!page->text1(row)->isHidden());
         }
-        for (int k = 6; k <= 11; ++k)
+        for (int k = intro::Quotient1Numerator; k <= intro::Quotient3Denominator; ++k)
             QVERIFY(page->text1(k)->isHidden());
-        for (int bar : {7, 8, 10})
+        for (int bar : {intro::Quotient1Bar, intro::Quotient2Bar, intro::Quotient3Bar})
             QVERIFY(page->text2(bar)->isHidden());
-        for (int value : {6, 9, 11})
+        for (int value : {intro::Quotient1Value, intro::Quotient2Value, intro::Quotient3Value})
             QVERIFY(!page->text2(value)->isHidden());
         figure::FigureControl *figure = page->figure();
         QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), page->abscissa());
@@ -181,7 +184,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(int, firstDecimals);
-        auto *page = open<direct::IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        auto *page = open<IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         auto rulerShown = [&] { return numbers::display(figure->valeur_objet(QStringLiteral("a")), 1); };
@@ -193,20 +196,20 @@ private slots:
         pupil::dragOnto(figure, "u1", "M");
         QCOMPARE(page->text2(0)->text(), rulerShown());
         QVERIFY(!page->text2(0)->text().isEmpty());
-        QVERIFY(page->text1(6)->isHidden()); // AB still missing
+        QVERIFY(page->text1(intro::Quotient1Numerator)->isHidden()); // AB still missing
         QVERIFY(moves(figure, "C")); // A and B are locked now, not C
 
         pupil::dragOnto(figure, "u1", "B"); // AB
         QCOMPARE(page->text2(1)->text(), rulerShown());
-        QVERIFY(!page->text1(6)->isHidden());
-        QVERIFY(!page->text2(7)->isHidden());
-        QVERIFY(!page->text1(7)->isHidden());
-        QCOMPARE(page->text2(6)->text(),
-                 direct::quotientText(page->text2(0)->text(), page->text2(1)->text(), firstDecimals));
+        QVERIFY(!page->text1(intro::Quotient1Numerator)->isHidden());
+        QVERIFY(!page->text2(intro::Quotient1Bar)->isHidden());
+        QVERIFY(!page->text1(intro::Quotient1Denominator)->isHidden());
+        QCOMPARE(page->text2(intro::Quotient1Value)->text(),
+                 chapters::quotientText(page->text2(0)->text(), page->text2(1)->text(), firstDecimals));
 
         pupil::dragOnto(figure, "u1", "N"); // AN
         pupil::dragOnto(figure, "u1", "C"); // AC
-        QCOMPARE(page->text2(9)->text(), direct::quotientText(page->text2(2)->text(), page->text2(3)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient2Value)->text(), chapters::quotientText(page->text2(2)->text(), page->text2(3)->text(), 1));
         QVERIFY(page->text3()->text().startsWith(QStringLiteral("Les droites")));
 
         pupil::dragOnto(figure, "u2", "M");
@@ -216,9 +219,9 @@ private slots:
         QCOMPARE(page->text2(5)->text(), rulerShown());
         for (int row = 0; row < 6; ++row)
             QVERIFY2(!page->text2(row)->text().isEmpty(), qPrintable(QString::number(row)));
-        for (int k = 6; k <= 11; ++k)
+        for (int k = intro::Quotient1Numerator; k <= intro::Quotient3Denominator; ++k)
             QVERIFY(!page->text1(k)->isHidden());
-        QCOMPARE(page->text2(11)->text(), direct::quotientText(page->text2(4)->text(), page->text2(5)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient3Value)->text(), chapters::quotientText(page->text2(4)->text(), page->text2(5)->text(), 1));
         QCOMPARE(page->text3()->text(), QStringLiteral("Remarquer l'égalité des trois quotients"));
         QCOMPARE(page->text3()->foreground(), QColor(255, 0, 0));
 
@@ -244,7 +247,7 @@ private slots:
     // again and keeps what was measured.
     void introReactivation()
     {
-        auto *page = open<direct::IntroPage>("menudirectintro2", "thales2");
+        auto *page = open<IntroPage>("menudirectintro2", "thales2");
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragOnto(figure, "u1", "A");
@@ -257,7 +260,7 @@ private slots:
         main_->activateWindow();
         QCoreApplication::processEvents();
         pupil::choose(main_, QStringLiteral("menudirectintro2"));
-        QCOMPARE(pupil::page<direct::IntroPage>(*program_, "thales2"), page);
+        QCOMPARE(pupil::page<IntroPage>(*program_, "thales2"), page);
         QCOMPARE(page->abscissa(), abscissa);
         QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), abscissa);
         QCOMPARE(page->text2(1)->text(), ab);
@@ -267,7 +270,7 @@ private slots:
     // "Autre figure" twice: each time a fresh page, nothing measured or locked.
     void introRestart()
     {
-        auto *page = open<direct::IntroPage>("menudirectintro1", "thales1");
+        auto *page = open<IntroPage>("menudirectintro1", "thales1");
         QVERIFY(page);
         for (int round = 0; round < 2; ++round) {
             pupil::dragOnto(page->figure(), "u1", "A");
@@ -278,12 +281,12 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
             QVERIFY(old.isNull());
-            page = pupil::page<direct::IntroPage>(*program_, "thales1");
+            page = pupil::page<IntroPage>(*program_, "thales1");
             QVERIFY(page);
             QVERIFY(page->isVisible());
             for (int row = 0; row < 6; ++row)
                 QVERIFY(page->text2(row)->text().isEmpty());
-            QVERIFY(page->text1(6)->isHidden());
+            QVERIFY(page->text1(intro::Quotient1Numerator)->isHidden());
             QCOMPARE(page->text3()->foreground(), page->palette().color(QPalette::Text));
             QVERIFY(moves(page->figure(), "A"));
         }
@@ -347,14 +350,14 @@ private slots:
         QFETCH(int, masked);
         QFETCH(QColor, maskedColour);
         QFETCH(QList<int>, black);
-        const direct::LengthExerciseInstance &data = direct::lengthExerciseInstances[instance];
+        const chapters::LengthExerciseInstance &data = direct::exercisePages[instance];
         const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
         auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices %1").arg(instance + 1));
         QCOMPARE(page->text3()->text(), QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les "
                                                        "points A, B, C ou M puis calculer ") +
-                                            QLatin1String(lengthNames[data.soughtRow()]));
+                                            QLatin1String(direct::triangleLengths[data.soughtRow()].label));
         for (int row = 0; row < 6; ++row) {
             QCOMPARE(page->text1(row)->isHidden(), hiddenLabels.contains(row));
             QCOMPARE(page->text2(row)->isHidden(), hiddenValues.contains(row));
@@ -370,7 +373,7 @@ private slots:
                 if (hiddenValues.contains(row))
                     continue;
                 if (page->text2(row)->text() !=
-                    numbers::display(figure->valeur_objet(QString::fromLatin1(lengthObjects[row])), 2))
+                    numbers::display(figure->valeur_objet(lengthObject(row)), 2))
                     return false;
             }
             return true;
@@ -417,7 +420,7 @@ private slots:
         QFETCH(int, instance);
         QFETCH(QString, mistake);
         QFETCH(bool, right);
-        const direct::LengthExerciseInstance &data = direct::lengthExerciseInstances[instance];
+        const chapters::LengthExerciseInstance &data = direct::exercisePages[instance];
         const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
         auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
         QVERIFY(page);
@@ -427,11 +430,11 @@ private slots:
 
         // What the pupil reads and works out.
         const int sought = data.soughtPlace;
-        const int partner = direct::partnerOf(sought);
-        const auto pair = direct::productPairOf(sought);
+        const int partner = chapters::partnerOf(sought);
+        const auto pair = chapters::productPairOf(sought);
         auto shownAt = [&](int place) { return trimmed(page->text2(data.proportion[place])->text()); };
         auto lengthAt = [&](int place) {
-            return figure->valeur_objet(QString::fromLatin1(lengthObjects[data.proportion[place]]));
+            return figure->valeur_objet(lengthObject(data.proportion[place]));
         };
         const double exact = lengthAt(pair[0]) * lengthAt(pair[1]) / lengthAt(partner);
         QString answer = trimmed(numbers::display(exact, 1));
@@ -475,11 +478,11 @@ private slots:
         if (mistake != "empty") {
             for (int place = 0; place < 4; ++place)
                 if (place != sought)
-                    pupil::type(page->text1(10 + place), numberRow[place]);
-            pupil::type(page->text1(14), left);
-            pupil::type(page->text1(16), right0);
-            pupil::type(page->text1(17), right1);
-            pupil::type(page->text1(19), answer);
+                    pupil::type(page->text1(exercise::numberBox(place)), numberRow[place]);
+            pupil::type(page->text1(exercise::LeftFactor), left);
+            pupil::type(page->text1(exercise::FirstRightFactor), right0);
+            pupil::type(page->text1(exercise::SecondRightFactor), right1);
+            pupil::type(page->text1(exercise::Answer), answer);
         }
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
@@ -517,10 +520,10 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")),
                      qPrintable(shown));
         }
-        pupil::type(page->text1(19), QStringLiteral("0"));
+        pupil::type(page->text1(exercise::Answer), QStringLiteral("0"));
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), QStringLiteral("Vérifier"));
-        pupil::type(page->text1(14), QStringLiteral("1"));
+        pupil::type(page->text1(exercise::LeftFactor), QStringLiteral("1"));
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), QStringLiteral("Vérifier"));
     }
@@ -549,14 +552,14 @@ private slots:
         QVERIFY(calculator->text2()->text() != QLatin1String("impossible"));
 
         pupil::choose(main_, QStringLiteral("menuex1direct"));
-        pupil::type(page->text1(10), am);
-        pupil::type(page->text1(11), ab);
-        pupil::type(page->text1(12), an);
-        pupil::type(page->text1(14), am);
-        pupil::type(page->text1(16), an);
-        pupil::type(page->text1(17), ab);
+        pupil::type(page->text1(exercise::numberBox(chapters::FirstNumerator)), am);
+        pupil::type(page->text1(exercise::numberBox(chapters::FirstDenominator)), ab);
+        pupil::type(page->text1(exercise::numberBox(chapters::SecondNumerator)), an);
+        pupil::type(page->text1(exercise::LeftFactor), am);
+        pupil::type(page->text1(exercise::FirstRightFactor), an);
+        pupil::type(page->text1(exercise::SecondRightFactor), ab);
         const double exact = figure->valeur_objet("ab") * figure->valeur_objet("an") / figure->valeur_objet("am");
-        pupil::type(page->text1(19), trimmed(numbers::display(exact, 1)));
+        pupil::type(page->text1(exercise::Answer), trimmed(numbers::display(exact, 1)));
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), QStringLiteral("Bien"));
 

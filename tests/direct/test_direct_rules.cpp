@@ -2,10 +2,11 @@
 // random abscissa, the position tolerance, the quotient of two shown lengths
 // and the check of a written solution on flat figures.
 
-#include "chapters/direct/intro_page.h"
-#include "chapters/direct/length_exercise_page.h"
-#include "chapters/direct/random_abscissa.h"
-#include "chapters/direct/ruler.h"
+#include "chapters/common/intro_page.h"
+#include "chapters/common/length_exercise_page.h"
+#include "chapters/common/random_abscissa.h"
+#include "chapters/common/ruler.h"
+#include "chapters/direct/direct_pages.h"
 #include "page/numbers.h"
 
 #include <QSet>
@@ -14,7 +15,9 @@
 #include <cmath>
 #include <limits>
 
-using namespace thales::direct;
+using namespace thales::chapters;
+using thales::direct::exercisePages;
+using thales::direct::introPages;
 
 namespace {
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -42,7 +45,7 @@ private slots:
         QFETCH(double, lowest);
         QFETCH(double, highest);
         QFETCH(int, values);
-        const AbscissaRange &range = introInstances[page].abscissa;
+        const AbscissaRange &range = introPages[page].abscissa;
         QSet<double> grid;
         for (int k = range.first; k < range.first + range.count; ++k)
             grid.insert(range.step * k);
@@ -102,20 +105,20 @@ private slots:
         Readings r = far;
         r[A1] = 0.01;
         r[M2] = 0.02;
-        QVERIFY(rulerSegments[0].measuredBy(r));
+        QVERIFY(introPages[0].segments[0].measuredBy(r));
         r = far;
         r[A2] = 0.01;
         r[M1] = 0.02;
-        QVERIFY(rulerSegments[0].measuredBy(r));
+        QVERIFY(introPages[0].segments[0].measuredBy(r));
         r = far;
         r[A1] = 0.01;
         r[A2] = 0.01;
-        for (const RulerSegment &segment : rulerSegments)
+        for (const RulerSegment &segment : introPages[0].segments)
             QVERIFY(!segment.measuredBy(r));
         r = far;
         r[A1] = 0.01;
         r[M2] = 0.05;
-        QVERIFY(!rulerSegments[0].measuredBy(r));
+        QVERIFY(!introPages[0].segments[0].measuredBy(r));
     }
 
     void quotient_data()
@@ -160,7 +163,7 @@ private slots:
     {
         QFETCH(QStringList, entries);
         QFETCH(bool, right);
-        const LengthExerciseInstance &page = lengthExerciseInstances[0];
+        const LengthExerciseInstance &page = exercisePages[0];
         const std::array<double, 6> stored = {3, 5, 2.7, 4.5, 1, 1};
         WrittenSolution solution;
         solution.shownLengths = {" 3", " 5", " 2.7", " 4.5", "", ""};
@@ -182,7 +185,7 @@ private slots:
     void flatFigureAcceptsNothing()
     {
         QFETCH(double, am);
-        const LengthExerciseInstance &page = lengthExerciseInstances[0];
+        const LengthExerciseInstance &page = exercisePages[0];
         const std::array<double, 6> stored = {am, 5, 0, 4.5, 1, 1};
         WrittenSolution solution;
         const QString shownAm = thales::page::numbers::display(am, 2);

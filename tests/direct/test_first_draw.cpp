@@ -1,7 +1,8 @@
 // In a run where no page has reseeded the program's generator, thales1 draws
 // the same abscissa at every start, and "Autre figure" the next ones.
 
-#include "chapters/direct/intro_page.h"
+#include "chapters/common/intro_page.h"
+#include "chapters/direct/direct_pages.h"
 #include "pupil.h"
 
 #include <QPointer>
@@ -17,13 +18,13 @@ private slots:
         app::Program program;
         QWidget *main = program.start();
 
-        direct::RandomGenerator fresh;
-        const direct::AbscissaRange &range = direct::introInstances[0].abscissa;
+        chapters::RandomGenerator fresh;
+        const chapters::AbscissaRange &range = direct::introPages[0].abscissa;
         const double first = range.fromDraw(fresh.next());
         const double second = range.fromDraw(fresh.next());
 
         pupil::choose(main, QStringLiteral("menudirectintro1"));
-        auto *page = pupil::page<direct::IntroPage>(program, QStringLiteral("thales1"));
+        auto *page = pupil::page<chapters::IntroPage>(program, QStringLiteral("thales1"));
         QVERIFY(page);
         QCOMPARE(page->abscissa(), first);
         QCOMPARE(page->figure()->valeur_objet(QStringLiteral("xm")), first);
@@ -32,7 +33,7 @@ private slots:
         pupil::click(page->command1());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        page = pupil::page<direct::IntroPage>(program, QStringLiteral("thales1"));
+        page = pupil::page<chapters::IntroPage>(program, QStringLiteral("thales1"));
         QVERIFY(page);
         QCOMPARE(page->abscissa(), second);
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace thales::direct {
+namespace thales::chapters {
 
 // The program's one pseudo-random generator of numbers in [0, 1).
 // It starts from the same state at every start of the program, so a run in
@@ -40,4 +40,4 @@ struct AbscissaRange
     double draw() const;
 };
 
-} // namespace thales::direct
+} // namespace thales::chapters

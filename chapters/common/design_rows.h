@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/design.h"
+#include "page/fonts.h"
 
 #include <QRect>
 #include <QString>
@@ -35,6 +36,22 @@ inline ControlDesign instructionBox(QRect place)
 inline ControlDesign button(const char *name, const QString &caption, QRect place)
 {
     return {.kind = ControlKind::Button, .name = name, .text = caption, .place = place};
+}
+
+// A statement page's title, in the title font.
+inline ControlDesign title(const QString &text, QRect place)
+{
+    ControlDesign design = label("Text1", 0, text, place);
+    design.fontPoints = page::titlePoints;
+    return design;
+}
+
+// A locked multi-line text box.
+inline ControlDesign paragraph(const char *name, int index, const QString &text, QRect place, Colour colour = {})
+{
+    ControlDesign design = label(name, index, text, place, colour);
+    design.multiLine = true;
+    return design;
 }
 
 // A horizontal rule from (left, top) over width twips, lineWidth pixels thick.

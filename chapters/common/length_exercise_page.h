@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/direct/length_table.h"
+#include "chapters/common/length_table.h"
 #include "page/colours.h"
 #include "page/page.h"
 
@@ -10,7 +10,40 @@
 #include <array>
 #include <limits>
 
-namespace thales::direct {
+namespace thales::chapters {
+
+// The boxes a length exercise page addresses by index. Text1(row) and
+// Text2(row), rows 0 to 5, are the length table's labels and value boxes.
+namespace exercise {
+enum Text1Role {
+    ProportionRow = 6, // Text1(6) to Text1(9): the proportion row, place by place
+    NumberRow = 10,    // Text1(10) to Text1(13): the number row, place by place
+    LeftFactor = 14,
+    CrossSoughtName = 15,
+    FirstRightFactor = 16,
+    SecondRightFactor = 17,
+    AnswerSoughtName = 18,
+    Answer = 19,
+};
+enum Text2Role {
+    NumberHeading = 6,
+    FirstProportionBar = 7,
+    SecondProportionBar = 8,
+    ProportionEquals = 9,
+    FirstNumberBar = 10,
+    LeftTimes = 11,
+    ProportionHeading = 12,
+    NumberEquals = 13,
+    SecondNumberBar = 14,
+    CrossHeading = 15,
+    CrossEquals = 16,
+    RightTimes = 17,
+    AnswerEquals = 18,
+    AnswerNote = 19,
+};
+constexpr int proportionBox(int place) { return ProportionRow + place; }
+constexpr int numberBox(int place) { return NumberRow + place; }
+} // namespace exercise
 
 // Tops (twips) of the rows below the proportion row, which stand lower on some pages.
 struct LowerRowTops
@@ -39,37 +72,40 @@ constexpr std::array<int, 2> productPairOf(int place)
                                                                  : std::array<int, 2>{FirstNumerator, SecondDenominator};
 }
 
-// What tells one length exercise page from another. Lengths are named by their
-// row in the length table: 0 AM, 1 AB, 2 AN, 3 AC, 4 MN, 5 BC.
+// One length exercise page: everything that tells it from the others.
+// Lengths are named by their row in the page's length table.
 struct LengthExerciseInstance
 {
     const char *name;
     const char *caption;
-    std::array<int, 4> proportion;         // the row standing at each place of the proportion
-    int soughtPlace;                       // the place of the length the pupil computes
-    std::array<const char *, 4> proportionTexts; // Text1(6) to Text1(9)
-    int rightColumnLeft;                   // left of the right column's labels; its value boxes 600 further
-    page::Colour maskedColour;             // text colour of the sought length's value box
-    QList<int> blackValueBoxes;            // value boxes whose text is black
-    bool soughtNameEditable;               // the number row's box that holds the sought length's name
+    const char *instruction;
+    LengthTable lengths;
+    std::array<int, 4> proportion;               // the row standing at each place of the proportion
+    int soughtPlace;                             // the place of the length the pupil computes
+    const char *soughtName;                      // as the number, cross-product and answer rows show it
+    std::array<const char *, 4> proportionTexts; // the proportion row, place by place
+    int rightColumnLeft;                         // left of the right column's labels; its value boxes 600 further
+    page::Colour maskedColour;                   // text colour of the sought length's value box
+    QList<int> blackValueBoxes;                  // value boxes whose text is black
+    bool soughtNameEditable;                     // the number row's box that holds the sought length's name
     bool proportionBarsEnabled;
-    std::array<int, 4> readOrder;          // rows read from the figure at each change, in order
-    std::array<int, 4> writeOrder;         // rows written into the length table, in order
+    std::array<int, 4> readOrder;  // rows read from the figure at each change, in order
+    std::array<int, 4> writeOrder; // rows written into the length table, in order
     LowerRowTops tops;
+    const char *calculator;    // the window "Calculatrice" shows and the page's closing closes
+    const char *checkLockLine; // sent by "Vérifier" before it judges
 
     int soughtRow() const { return proportion[soughtPlace]; }
 };
-
-extern const std::array<LengthExerciseInstance, 5> lengthExerciseInstances;
 
 // What the check reads off the page, as texts of its boxes.
 struct WrittenSolution
 {
     std::array<QString, lengthRows> shownLengths; // value boxes of the length table, by row
-    std::array<QString, 4> numberRow;    // Text1(10) to Text1(13), place by place
-    QString leftFactor;                  // Text1(14)
-    std::array<QString, 2> rightFactors; // Text1(16), Text1(17)
-    QString answer;                      // Text1(19)
+    std::array<QString, 4> numberRow; // the number row, place by place
+    QString leftFactor;
+    std::array<QString, 2> rightFactors;
+    QString answer;
 };
 
 // Whether a written solution is right: each number entry carries the value on
@@ -102,4 +138,4 @@ private:
     std::array<double, lengthRows> stored_;
 };
 
-} // namespace thales::direct
+} // namespace thales::chapters

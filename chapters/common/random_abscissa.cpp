@@ -1,10 +1,10 @@
-#include "chapters/direct/random_abscissa.h"
+#include "chapters/common/random_abscissa.h"
 
 #include <chrono>
 #include <algorithm>
 #include <cmath>
 
-namespace thales::direct {
+namespace thales::chapters {
 
 RandomGenerator &RandomGenerator::program()
 {
@@ -47,4 +47,4 @@ double AbscissaRange::draw() const
     return fromDraw(generator.next());
 }
 
-} // namespace thales::direct
+} // namespace thales::chapters

@@ -1,27 +1,21 @@
-#include "chapters/direct/length_exercise_page.h"
+#include "chapters/common/length_exercise_page.h"
 
-#include "chapters/design_rows.h"
-#include "chapters/direct/length_table.h"
+#include "chapters/common/design_rows.h"
 #include "page/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace thales::direct {
+namespace thales::chapters {
 
-using namespace chapters;
+using namespace exercise;
 using page::colours::black;
 using page::colours::red;
-using page::colours::white;
-using page::colours::windowBackground;
 namespace numbers = page::numbers;
 
 namespace {
 
 constexpr std::array<int, 3> lengthTableTops = {1080, 1440, 1800};
-constexpr int numberEntryBase = 10; // Text1(10) to Text1(13): the number row, place by place
-
-constexpr LowerRowTops topsOfFirst = {3600, 4080, 4320, 4560, 5040, 5520, 5880, 6240};
 
 bool inProportion(const LengthExerciseInstance &instance, int row)
 {
@@ -37,11 +31,11 @@ void addLengthTable(page::ControlTable &controls, const LengthExerciseInstance &
 {
     int left = 0;
     int right = 0;
-    for (int row = 0; row < 6; ++row) {
+    for (int row = 0; row < lengthRows; ++row) {
         const bool onLeft = shownOnLeft(instance, row);
         const int labelLeft = onLeft ? 120 : instance.rightColumnLeft;
         const int top = lengthTableTops[onLeft ? left++ : right++];
-        controls.push_back(label("Text1", row, QString::fromLatin1(lengthNames[row]) + QStringLiteral(" ="),
+        controls.push_back(label("Text1", row, QString::fromUtf8(instance.lengths[row].label) + QStringLiteral(" ="),
                                  {labelLeft, top, 612, 372}));
         page::Colour colour;
         if (row == instance.soughtRow())
@@ -55,90 +49,74 @@ void addLengthTable(page::ControlTable &controls, const LengthExerciseInstance &
 page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
 {
     const LowerRowTops &t = instance.tops;
-    const QString sought = QString::fromLatin1(lengthNames[instance.soughtRow()]);
+    const QString sought = QString::fromUtf8(instance.soughtName);
     page::ControlTable controls;
     ControlDesign instruction = instructionBox({120, 0, 3732, 972});
     controls.push_back(instruction);
     addLengthTable(controls, instance);
 
     // Proportion row.
-    controls.push_back(label("Text2", 12, QStringLiteral("D'après le théorème de Thalès :"), {120, 2280, 3372, 372}));
+    controls.push_back(label("Text2", ProportionHeading, QStringLiteral("D'après le théorème de Thalès :"), {120, 2280, 3372, 372}));
     const std::array<QRect, 4> proportionPlaces = {
         QRect(120, 2760, 372, 300), QRect(120, 3240, 372, 372), QRect(720, 2760, 372, 300), QRect(720, 3240, 372, 372)};
     for (int place = 0; place < 4; ++place)
-        controls.push_back(label("Text1", 6 + place, QString::fromLatin1(instance.proportionTexts[place]),
+        controls.push_back(label("Text1", proportionBox(place), QString::fromUtf8(instance.proportionTexts[place]),
                                  proportionPlaces[place], red));
-    for (auto [index, left] : {std::pair{7, 120}, std::pair{8, 720}}) {
+    for (auto [index, left] : {std::pair{FirstProportionBar, 120}, std::pair{SecondProportionBar, 720}}) {
         ControlDesign bar = label("Text2", index, QStringLiteral("----"), {left, 3000, 372, 276}, red);
         bar.enabled = instance.proportionBarsEnabled;
         controls.push_back(bar);
     }
-    controls.push_back(label("Text2", 9, QStringLiteral(" ="), {480, 3000, 252, 300}, red));
+    controls.push_back(label("Text2", ProportionEquals, QStringLiteral(" ="), {480, 3000, 252, 300}, red));
 
     // Number row: the same places, the pupil's numbers and the sought length's name.
-    controls.push_back(label("Text2", 6, QStringLiteral("En remplaçant par les nombres :"), {120, t.numberHeading, 3372, 372}));
+    controls.push_back(label("Text2", NumberHeading, QStringLiteral("En remplaçant par les nombres :"), {120, t.numberHeading, 3372, 372}));
     for (int place = 0; place < 4; ++place) {
         const int left = place < 2 ? 120 : 960;
         const bool numerator = place % 2 == 0;
         const QRect box(left, numerator ? t.numberNumerators : t.numberDenominators, 612, numerator ? 300 : 372);
-        ControlDesign design = entry("Text1", numberEntryBase + place, box, red);
+        ControlDesign design = entry("Text1", numberBox(place), box, red);
         if (place == instance.soughtPlace) {
             design.text = sought;
             design.locked = !instance.soughtNameEditable;
         }
         controls.push_back(design);
     }
-    for (auto [index, left] : {std::pair{10, 120}, std::pair{14, 960}}) {
+    for (auto [index, left] : {std::pair{FirstNumberBar, 120}, std::pair{SecondNumberBar, 960}}) {
         ControlDesign bar = label("Text2", index, QStringLiteral("------"), {left, t.numberBars, 612, 276}, red);
         bar.enabled = false;
         controls.push_back(bar);
     }
-    controls.push_back(label("Text2", 13, QStringLiteral(" ="), {720, t.numberBars, 252, 300}, red));
+    controls.push_back(label("Text2", NumberEquals, QStringLiteral(" ="), {720, t.numberBars, 252, 300}, red));
 
     // Cross-product row: partner x sought = product pair.
-    controls.push_back(label("Text2", 15, QStringLiteral("Equivalent à :"), {120, t.crossHeading, 1452, 372}));
-    controls.push_back(entry("Text1", 14, {120, t.crossRow, 612, 300}, red));
-    controls.push_back(label("Text2", 11, QStringLiteral(" x"), {720, t.crossRow, 252, 300}, red));
-    controls.push_back(label("Text1", 15, sought, {960, t.crossRow, 492, 300}, red));
-    controls.push_back(label("Text2", 16, QStringLiteral(" ="), {1440, t.crossRow, 252, 300}, red));
-    controls.push_back(entry("Text1", 16, {1680, t.crossRow, 612, 300}, red));
-    controls.push_back(label("Text2", 17, QStringLiteral(" x"), {2280, t.crossRow, 252, 300}, red));
-    controls.push_back(entry("Text1", 17, {2520, t.crossRow, 612, 300}, red));
+    controls.push_back(label("Text2", CrossHeading, QStringLiteral("Equivalent à :"), {120, t.crossHeading, 1452, 372}));
+    controls.push_back(entry("Text1", LeftFactor, {120, t.crossRow, 612, 300}, red));
+    controls.push_back(label("Text2", LeftTimes, QStringLiteral(" x"), {720, t.crossRow, 252, 300}, red));
+    controls.push_back(label("Text1", CrossSoughtName, sought, {960, t.crossRow, 492, 300}, red));
+    controls.push_back(label("Text2", CrossEquals, QStringLiteral(" ="), {1440, t.crossRow, 252, 300}, red));
+    controls.push_back(entry("Text1", FirstRightFactor, {1680, t.crossRow, 612, 300}, red));
+    controls.push_back(label("Text2", RightTimes, QStringLiteral(" x"), {2280, t.crossRow, 252, 300}, red));
+    controls.push_back(entry("Text1", SecondRightFactor, {2520, t.crossRow, 612, 300}, red));
 
     // Answer row.
-    controls.push_back(label("Text1", 18, sought, {120, t.answerRow, 372, 300}, red));
-    controls.push_back(label("Text2", 18, QStringLiteral(" ="), {480, t.answerRow, 252, 300}, red));
-    controls.push_back(entry("Text1", 19, {720, t.answerRow, 612, 300}, red));
-    controls.push_back(label("Text2", 19, QStringLiteral("(arrondi au dixième)"), {1320, t.answerRow, 2292, 300}));
+    controls.push_back(label("Text1", AnswerSoughtName, sought, {120, t.answerRow, 372, 300}, red));
+    controls.push_back(label("Text2", AnswerEquals, QStringLiteral(" ="), {480, t.answerRow, 252, 300}, red));
+    controls.push_back(entry("Text1", Answer, {720, t.answerRow, 612, 300}, red));
+    controls.push_back(label("Text2", AnswerNote, QStringLiteral("(arrondi au dixième)"), {1320, t.answerRow, 2292, 300}));
 
     controls.push_back(button("Command1", QStringLiteral("Calculatrice"), {120, t.buttons, 1572, 372}));
     controls.push_back(button("Command2", QStringLiteral("Vérifier"), {1800, t.buttons, 972, 372}));
 
-    return {.name = instance.name,
+    return {.name = QString::fromLatin1(instance.name),
             .caption = QString::fromUtf8(instance.caption),
             .layout = page::FigureLayout::Wide,
             .figurePlace = {5520, -120},
-            .calculator = QStringLiteral("minical2"),
+            .calculator = QString::fromLatin1(instance.calculator),
             .controls = std::move(controls)};
 }
 
 } // namespace
-
-const std::array<LengthExerciseInstance, 5> lengthExerciseInstances = {{
-    {"quorvexex1", "Théorème de Thalès : exercices 1", {0, 1, 2, 3}, SecondDenominator, {"AM ", "AB ", "AN", "AC"},
-     1680, windowBackground, {}, false, false, {2, 0, 1, 3}, {0, 2, 1, 3}, topsOfFirst},
-    {"quorvexex2", "Théorème de Thalès : exercices 2", {0, 1, 2, 3}, FirstNumerator, {"AM ", "AB ", "AN", "AC"},
-     1800, windowBackground, {3}, true, true, {2, 0, 1, 3}, {0, 2, 1, 3},
-     {3720, 4200, 4440, 4680, 5160, 5640, 6000, 6360}},
-    {"quorvexex3", "Théorème de Thalès : exercices 3", {0, 1, 2, 3}, FirstDenominator, {"AM ", "AB ", "AN", "AC"},
-     1680, windowBackground, {0, 3}, true, true, {2, 0, 1, 3}, {0, 2, 1, 3},
-     {3720, 4200, 4440, 4680, 5160, 5640, 6120, 6600}},
-    {"quorvexex4", "Théorème de Thalès : exercices 4", {0, 1, 4, 5}, SecondNumerator, {"AM ", "AB ", "MN", "BC"},
-     1560, windowBackground, {0, 3}, true, true, {0, 1, 4, 5}, {0, 1, 4, 5},
-     {3720, 4200, 4440, 4680, 5160, 5640, 6000, 6480}},
-    {"quorvexex5", "Théorème de Thalès : exercices 5", {2, 3, 4, 5}, SecondDenominator, {"AN", "AC", "MN", "BC"},
-     1680, white, {3}, false, true, {2, 3, 4, 5}, {2, 3, 4, 5}, topsOfFirst},
-}};
 
 LengthExercisePage::LengthExercisePage(const LengthExerciseInstance &instance)
     : Page(lengthExerciseDesign(instance)), instance_(instance)
@@ -151,15 +129,13 @@ LengthExercisePage::LengthExercisePage(const LengthExerciseInstance &instance)
 void LengthExercisePage::load()
 {
     command2()->hide();
-    text3()->setText(QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les points A, B, C ou M "
-                                    "puis calculer ") +
-                     QString::fromLatin1(lengthNames[instance_.soughtRow()]));
+    text3()->setText(QString::fromUtf8(instance_.instruction));
     // The labels of the sought length and of the two lengths outside the
     // proportion, then those two lengths' value boxes.
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < lengthRows; ++row)
         if (!shownOnLeft(instance_, row))
             text1(row)->hide();
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < lengthRows; ++row)
         if (!inProportion(instance_, row))
             text2(row)->hide();
 }
@@ -167,7 +143,7 @@ void LengthExercisePage::load()
 void LengthExercisePage::figureModified(int code)
 {
     for (int row : instance_.readOrder)
-        stored_[row] = figure()->valeur_objet(QString::fromLatin1(lengthObjects[row]));
+        stored_[row] = figure()->valeur_objet(QString::fromLatin1(instance_.lengths[row].object));
     for (int row : instance_.writeOrder)
         text2(row)->setText(numbers::display(stored_[row], 2));
     if (code == 0)
@@ -176,7 +152,7 @@ void LengthExercisePage::figureModified(int code)
 
 void LengthExercisePage::check()
 {
-    figure()->executer_instruction(QStringLiteral("Objets libres bloqués:A,B,C,M"));
+    figure()->executer_instruction(QString::fromUtf8(instance_.checkLockLine));
     const bool right = solutionHolds(instance_, stored_, writtenSolution());
     text3()->setText(right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
 }
@@ -184,13 +160,13 @@ void LengthExercisePage::check()
 WrittenSolution LengthExercisePage::writtenSolution() const
 {
     WrittenSolution solution;
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < lengthRows; ++row)
         solution.shownLengths[row] = text2(row)->text();
     for (int place = 0; place < 4; ++place)
-        solution.numberRow[place] = text1(numberEntryBase + place)->text();
-    solution.leftFactor = text1(14)->text();
-    solution.rightFactors = {text1(16)->text(), text1(17)->text()};
-    solution.answer = text1(19)->text();
+        solution.numberRow[place] = text1(numberBox(place))->text();
+    solution.leftFactor = text1(LeftFactor)->text();
+    solution.rightFactors = {text1(FirstRightFactor)->text(), text1(SecondRightFactor)->text()};
+    solution.answer = text1(Answer)->text();
     return solution;
 }
 
@@ -225,4 +201,4 @@ bool solutionHolds(const LengthExerciseInstance &instance, const std::array<doub
     return numbersHold && leftFactorHolds && rightFactorsHold && answerHolds;
 }
 
-} // namespace thales::direct
+} // namespace thales::chapters
