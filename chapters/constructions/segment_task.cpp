@@ -1,6 +1,6 @@
 #include "chapters/constructions/segment_task.h"
 
-#include "chapters/design_rows.h"
+#include "chapters/common/design_rows.h"
 
 namespace thales::constructions {
 
