@@ -1,0 +1,127 @@
+// Opening a page as the pupil does from the menu: the window registry creates
+// the page (its controls, and its figure control, which reads the stored figure
+// text), runs its load handler (the page frame first), shows it maximised and
+// activates it; the time runs until the event loop has painted the page's
+// first frame, the figure and every control of the page included. Closing the
+// page afterwards is not timed.
+//
+// The pages come from the program's own registry: every registered window that
+// is a page gets a benchmark of its own, so a page added to the program is
+// measured with no change here. On a 1920 x 1080 screen (offscreen platform).
+
+#include "app/program.h"
+#include "page/page.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Raises its flag at the first paint of any widget of the named window.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(QString window) : window_(std::move(window)) { qApp->installEventFilter(this); }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            painted_ = widget && widget->window()->objectName() == window_;
+        }
+        return false;
+    }
+
+private:
+    QString window_;
+    bool painted_ = false;
+};
+
+// Shows the window and returns once its first frame is painted; the window
+// itself, or nullptr when it never painted.
+QWidget *openToFirstPaint(thales::page::WindowRegistry &registry, const QString &name)
+{
+    FirstPaintWatch watch(name);
+    QWidget *window = registry.show(name);
+    // The first frame is painted in one pass of the event loop: all of the
+    // window's widgets are drawn by the time it returns.
+    for (int pass = 0; window && !watch.painted() && pass < 1000; ++pass)
+        QCoreApplication::processEvents();
+    return watch.painted() ? window : nullptr;
+}
+
+void closeAndDiscard(thales::page::WindowRegistry &registry, const QString &name)
+{
+    registry.close(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void openPage(benchmark::State &state, thales::page::WindowRegistry *registry, QString name)
+{
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QWidget *page = openToFirstPaint(*registry, name);
+        const auto end = Clock::now();
+        if (!page) {
+            state.SkipWithError("the page did not paint");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        closeAndDiscard(*registry, name);
+    }
+}
+
+// The registered windows that are pages, each opened and closed once (which
+// also warms the caches the way a pupil's first opening of any page does).
+QStringList pagesOf(thales::page::WindowRegistry &registry)
+{
+    QStringList pages;
+    for (const QString &name : registry.names()) {
+        if (registry.isOpen(name))
+            continue;
+        QWidget *window = openToFirstPaint(registry, name);
+        if (qobject_cast<thales::page::Page *>(window))
+            pages << name;
+        closeAndDiscard(registry, name);
+    }
+    return pages;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THALES_SCREEN);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    thales::app::Program program;
+    program.start();
+    QCoreApplication::processEvents();
+
+    const QStringList pages = pagesOf(program.registry());
+    for (const QString &name : pages) {
+        benchmark::RegisterBenchmark(("openPage/" + name).toStdString().c_str(), openPage, &program.registry(), name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(21)
+            ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
