@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "chapters/constructions/constructions_chapter.h"
+#include "chapters/converse/converse_chapter.h"
 #include "chapters/direct/direct_chapter.h"
 #include "page/fonts.h"
 #include "tools/calculator.h"
@@ -17,6 +18,7 @@ void registerWindows(page::WindowRegistry &registry)
     registry.add<AboutBox>(QStringLiteral("athales"));
     tools::registerCalculators(registry);
     direct::registerDirectChapter(registry);
+    converse::registerConverseChapter(registry);
     constructions::registerConstructionsChapter(registry);
 }
 

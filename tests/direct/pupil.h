@@ -51,6 +51,16 @@ inline void dragBy(thales::figure::FigureControl *figure, const QString &point, 
     drag(figure, from, from + offset);
 }
 
+// Drags the point a little and tells whether it moved on screen (a locked
+// point stays where it was).
+inline bool moves(thales::figure::FigureControl *figure, const QString &point)
+{
+    const QPointF before = pointOf(figure, point);
+    dragBy(figure, point, {25, 18});
+    const QPointF after = pointOf(figure, point);
+    return std::hypot(after.x() - before.x(), after.y() - before.y()) > 0.75;
+}
+
 inline void type(thales::page::TextBox *box, const QString &text)
 {
     box->setFocus();
@@ -74,6 +84,15 @@ template<typename PageType = thales::page::Page>
 PageType *page(thales::app::Program &program, const QString &name)
 {
     return qobject_cast<PageType *>(program.registry().window(name));
+}
+
+// Closes every window of the program but the main window, and lets them go.
+inline void closePages(thales::app::Program &program)
+{
+    for (const QString &name : program.registry().names())
+        if (name != QLatin1String("sommairethales"))
+            program.registry().close(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace pupil

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chapters/converse/parallelism_exercise_page.h"
+#include "chapters/converse/reminder_page.h"
+
+#include <array>
+
+// The instance rows of the "Réciproque du théorème de Thalès" chapter's pages.
+namespace thales::converse {
+
+extern const std::array<chapters::ParallelismExerciseInstance, 3> exercisePages; // reciex1 to reciex3
+extern const chapters::ReminderInstance centroidReminder;                        // p
+
+} // namespace thales::converse
