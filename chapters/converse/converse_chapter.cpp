@@ -1,19 +1,16 @@
 #include "chapters/converse/converse_chapter.h"
 
+#include "chapters/common/register_pages.h"
 #include "chapters/converse/converse_pages.h"
-#include "page/registry.h"
 
-#include <memory>
+#include <span>
 
 namespace thales::converse {
 
 void registerConverseChapter(page::WindowRegistry &registry)
 {
-    for (const chapters::ParallelismExerciseInstance &row : exercisePages)
-        registry.add(QString::fromLatin1(row.name),
-                     [&row] { return std::make_unique<chapters::ParallelismExercisePage>(row); });
-    registry.add(QString::fromLatin1(centroidReminder.name),
-                 [] { return std::make_unique<chapters::ReminderPage>(centroidReminder); });
+    chapters::registerPages<chapters::ParallelismExercisePage>(registry, exercisePages);
+    chapters::registerPages<chapters::ReminderPage>(registry, std::span(&centroidReminder, 1));
 }
 
 } // namespace thales::converse

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/converse/parallelism_exercise_page.h"
-#include "chapters/converse/reminder_page.h"
+#include "chapters/common/parallelism_exercise_page.h"
+#include "chapters/common/reminder_page.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // théorème de Thalès" chapter, worked as a pupil works them: menu items, typed
 // answers, button clicks, the calculator, drags on the figure.
 
-#include "chapters/converse/parallelism_exercise_page.h"
+#include "chapters/common/parallelism_exercise_page.h"
 #include "direct/pupil.h"
 #include "tools/calculator.h"
 

@@ -2,7 +2,7 @@
 // the build tree's shots folder for a person to look at. The test runs once
 // per screen size; each run writes its own folder.
 
-#include "chapters/converse/parallelism_exercise_page.h"
+#include "chapters/common/parallelism_exercise_page.h"
 #include "direct/pupil.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "chapters/converse/parallelism_exercise_page.h"
+#include "chapters/common/parallelism_exercise_page.h"
 
-#include "chapters/design_rows.h"
+#include "chapters/common/design_rows.h"
 #include "page/numbers.h"
 
 namespace thales::chapters {
