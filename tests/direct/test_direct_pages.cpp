@@ -25,7 +25,16 @@ using chapters::IntroPage;
 namespace intro = chapters::intro;
 namespace exercise = chapters::exercise;
 
-QString lengthObject(int row) { return QString::fromLatin1(direct::triangleLengths[row].object); }
+// The figure's length objects, by row of the length table: AM, AB, AN, AC, MN, BC.
+const std::array<const char *, 6> lengthObjects = {"am", "ab", "an", "ac", "mn", "bc"};
+QString lengthObject(int row) { return QString::fromLatin1(lengthObjects[row]); }
+
+// The value box of a quotient of two shown lengths: "=" and the quotient of
+// the two numbers read back, shown with the quotient's decimals.
+QString shownQuotient(const QString &numerator, const QString &denominator, int decimals)
+{
+    return QStringLiteral("=") + numbers::display(numbers::read(numerator) / numbers::read(denominator), decimals);
+}
 
 // Drawn positions closer than this are one place on screen (pixels).
 constexpr double samePlace = 0.75;
@@ -205,11 +214,11 @@ private slots:
         QVERIFY(!page->text2(intro::Quotient1Bar)->isHidden());
         QVERIFY(!page->text1(intro::Quotient1Denominator)->isHidden());
         QCOMPARE(page->text2(intro::Quotient1Value)->text(),
-                 chapters::quotientText(page->text2(0)->text(), page->text2(1)->text(), firstDecimals));
+                 shownQuotient(page->text2(0)->text(), page->text2(1)->text(), firstDecimals));
 
         pupil::dragOnto(figure, "u1", "N"); // AN
         pupil::dragOnto(figure, "u1", "C"); // AC
-        QCOMPARE(page->text2(intro::Quotient2Value)->text(), chapters::quotientText(page->text2(2)->text(), page->text2(3)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient2Value)->text(), shownQuotient(page->text2(2)->text(), page->text2(3)->text(), 1));
         QVERIFY(page->text3()->text().startsWith(QStringLiteral("Les droites")));
 
         pupil::dragOnto(figure, "u2", "M");
@@ -221,7 +230,7 @@ private slots:
             QVERIFY2(!page->text2(row)->text().isEmpty(), qPrintable(QString::number(row)));
         for (int k = intro::Quotient1Numerator; k <= intro::Quotient3Denominator; ++k)
             QVERIFY(!page->text1(k)->isHidden());
-        QCOMPARE(page->text2(intro::Quotient3Value)->text(), chapters::quotientText(page->text2(4)->text(), page->text2(5)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient3Value)->text(), shownQuotient(page->text2(4)->text(), page->text2(5)->text(), 1));
         QCOMPARE(page->text3()->text(), QStringLiteral("Remarquer l'égalité des trois quotients"));
         QCOMPARE(page->text3()->foreground(), QColor(255, 0, 0));
 
@@ -232,11 +241,15 @@ private slots:
         QVERIFY(!moves(figure, "B"));
         QVERIFY(!moves(figure, "C"));
 
-        // Each shown length is the ruler's, close to the figure's own.
-        const double ab = figure->valeur_objet(QStringLiteral("ab"));
-        QVERIFY(std::isnan(ab) || ab >= 0); // the figure names it; nothing reads it
+        // Each shown length is the ruler's, within the tolerance at each end
+        // and the rounding to a tenth of the figure's own length (am, which
+        // the page itself never reads): A and B, hence M, have stayed locked
+        // since AM was measured.
+        const double am = figure->valeur_objet(QStringLiteral("am"));
         const double shownAm = numbers::read(page->text2(0)->text());
         const double shownAb = numbers::read(page->text2(1)->text());
+        QVERIFY2(std::fabs(shownAm - am) <= 0.1 + 0.05 + 1e-9,
+                 qPrintable(QStringLiteral("AM shown %1, figure %2").arg(shownAm).arg(am)));
         QVERIFY(std::fabs(shownAm / shownAb - std::fabs(page->abscissa())) < 0.1);
 
         QString shot = QStringLiteral(THALES_SHOTS "/%1-measured.png").arg(name);
@@ -324,40 +337,43 @@ private slots:
 
     void exerciseNewPage_data()
     {
-        QTest::addColumn<int>("instance");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sought");
         QTest::addColumn<QList<int>>("hiddenLabels");
         QTest::addColumn<QList<int>>("hiddenValues");
         QTest::addColumn<int>("masked");
         QTest::addColumn<QColor>("maskedColour");
         QTest::addColumn<QList<int>>("black");
         const QColor background = QApplication::palette().color(QPalette::Base);
-        QTest::newRow("quorvexex1") << 0 << QList<int>{3, 4, 5} << QList<int>{4, 5} << 3 << background << QList<int>{};
-        QTest::newRow("quorvexex2") << 1 << QList<int>{0, 4, 5} << QList<int>{4, 5} << 0 << background << QList<int>{3};
-        QTest::newRow("quorvexex3") << 2 << QList<int>{1, 4, 5} << QList<int>{4, 5} << 1 << background
-                                    << QList<int>{0, 3};
-        QTest::newRow("quorvexex4") << 3 << QList<int>{2, 3, 4} << QList<int>{2, 3} << 4 << background
-                                    << QList<int>{0, 3};
-        QTest::newRow("quorvexex5") << 4 << QList<int>{0, 1, 5} << QList<int>{0, 1} << 5 << QColor(255, 255, 255)
+        QTest::newRow("quorvexex1") << "quorvexex1" << "AC" << QList<int>{3, 4, 5} << QList<int>{4, 5} << 3 << background
+                                    << QList<int>{};
+        QTest::newRow("quorvexex2") << "quorvexex2" << "AM" << QList<int>{0, 4, 5} << QList<int>{4, 5} << 0 << background
                                     << QList<int>{3};
+        QTest::newRow("quorvexex3") << "quorvexex3" << "AB" << QList<int>{1, 4, 5} << QList<int>{4, 5} << 1 << background
+                                    << QList<int>{0, 3};
+        QTest::newRow("quorvexex4") << "quorvexex4" << "MN" << QList<int>{2, 3, 4} << QList<int>{2, 3} << 4 << background
+                                    << QList<int>{0, 3};
+        QTest::newRow("quorvexex5") << "quorvexex5" << "BC" << QList<int>{0, 1, 5} << QList<int>{0, 1} << 5
+                                    << QColor(255, 255, 255) << QList<int>{3};
     }
     // Shown, masked and hidden boxes; the reference values at every change;
     // "Vérifier" only once a drag has been completed.
     void exerciseNewPage()
     {
-        QFETCH(int, instance);
+        QFETCH(QString, name);
+        QFETCH(QString, sought);
         QFETCH(QList<int>, hiddenLabels);
         QFETCH(QList<int>, hiddenValues);
         QFETCH(int, masked);
         QFETCH(QColor, maskedColour);
         QFETCH(QList<int>, black);
-        const chapters::LengthExerciseInstance &data = direct::exercisePages[instance];
-        const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
-        auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
+        const QString number = name.right(1);
+        auto *page = open<page::Page>(qPrintable(QStringLiteral("menuex%1direct").arg(number)), qPrintable(name));
         QVERIFY(page);
-        QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices %1").arg(instance + 1));
+        QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices ") + number);
         QCOMPARE(page->text3()->text(), QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les "
                                                        "points A, B, C ou M puis calculer ") +
-                                            QLatin1String(direct::triangleLengths[data.soughtRow()].label));
+                                            sought);
         for (int row = 0; row < 6; ++row) {
             QCOMPARE(page->text1(row)->isHidden(), hiddenLabels.contains(row));
             QCOMPARE(page->text2(row)->isHidden(), hiddenValues.contains(row));
@@ -372,8 +388,7 @@ private slots:
             for (int row = 0; row < 6; ++row) {
                 if (hiddenValues.contains(row))
                     continue;
-                if (page->text2(row)->text() !=
-                    numbers::display(figure->valeur_objet(lengthObject(row)), 2))
+                if (page->text2(row)->text() != numbers::display(figure->valeur_objet(lengthObject(row)), 2))
                     return false;
             }
             return true;
@@ -392,18 +407,40 @@ private slots:
         QVERIFY(!page->command2()->isHidden());
     }
 
-    // The check over the five pages: a right solution gives "Bien", each kind
-    // of wrong entry "Vérifier".
+    // The check over the five pages: a right solution gives "Bien"; a wrong
+    // one "Vérifier", with rows in which exactly one rule of the check fails
+    // (the number entries, the left factor, the right factors, the answer).
     void exerciseCheck_data()
     {
-        QTest::addColumn<int>("instance");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("proportion"); // the length object at each place
+        QTest::addColumn<int>("sought");             // places: 0 and 1 the first fraction, 2 and 3 the second
+        QTest::addColumn<int>("partner");
+        QTest::addColumn<QList<int>>("pair");
         QTest::addColumn<QString>("mistake");
         QTest::addColumn<bool>("right");
+        struct Page
+        {
+            const char *name;
+            QStringList proportion;
+            int sought;
+            int partner;
+            QList<int> pair;
+        };
+        const QList<Page> pages = {
+            {"quorvexex1", {"am", "ab", "an", "ac"}, 3, 0, {1, 2}},
+            {"quorvexex2", {"am", "ab", "an", "ac"}, 0, 3, {1, 2}},
+            {"quorvexex3", {"am", "ab", "an", "ac"}, 1, 2, {0, 3}},
+            {"quorvexex4", {"am", "ab", "mn", "bc"}, 2, 1, {0, 3}},
+            {"quorvexex5", {"an", "ac", "mn", "bc"}, 3, 0, {1, 2}},
+        };
         const QList<QPair<QString, bool>> cases = {
             {"none", true},
             {"right factors swapped", true},
             {"answer with zeros and blanks", true},
             {"left factor from the other diagonal", false},
+            {"only the left factor wrong", false},
+            {"only a right factor wrong", false},
             {"answer a tenth low", false},
             {"answer a tenth high", false},
             {"answer with a decimal comma", false},
@@ -411,43 +448,59 @@ private slots:
             {"answer from the calculator", false},
             {"empty", false},
         };
-        for (int instance = 0; instance < 5; ++instance)
+        for (const Page &page : pages)
             for (const auto &[mistake, right] : cases)
-                QTest::addRow("quorvexex%d, %s", instance + 1, qPrintable(mistake)) << instance << mistake << right;
+                QTest::addRow("%s, %s", page.name, qPrintable(mistake))
+                    << page.name << page.proportion << page.sought << page.partner << page.pair << mistake << right;
     }
     void exerciseCheck()
     {
-        QFETCH(int, instance);
+        QFETCH(QString, name);
+        QFETCH(QStringList, proportion);
+        QFETCH(int, sought);
+        QFETCH(int, partner);
+        QFETCH(QList<int>, pair);
         QFETCH(QString, mistake);
         QFETCH(bool, right);
-        const chapters::LengthExerciseInstance &data = direct::exercisePages[instance];
-        const QString item = QStringLiteral("menuex%1direct").arg(instance + 1);
-        auto *page = open<page::Page>(item.toLatin1().constData(), data.name);
+        auto *page = open<page::Page>(qPrintable(QStringLiteral("menuex%1direct").arg(name.right(1))), qPrintable(name));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragBy(figure, "M", {12, -7});
         QVERIFY(!page->command2()->isHidden());
 
         // What the pupil reads and works out.
-        const int sought = data.soughtPlace;
-        const int partner = chapters::partnerOf(sought);
-        const auto pair = chapters::productPairOf(sought);
-        auto shownAt = [&](int place) { return trimmed(page->text2(data.proportion[place])->text()); };
-        auto lengthAt = [&](int place) {
-            return figure->valeur_objet(lengthObject(data.proportion[place]));
+        auto rowAt = [&](int place) { return int(std::find(std::begin(lengthObjects), std::end(lengthObjects),
+                                                            proportion[place]) - std::begin(lengthObjects)); };
+        auto shownAt = [&](int place) { return trimmed(page->text2(rowAt(place))->text()); };
+        auto lengthAt = [&](int place) { return figure->valeur_objet(proportion[place]); };
+        auto exactAnswer = [&] { return lengthAt(pair[0]) * lengthAt(pair[1]) / lengthAt(partner); };
+        auto fromCalculator = [&] {
+            const double fromShown = numbers::read(shownAt(pair[0])) * numbers::read(shownAt(pair[1])) /
+                                     numbers::read(shownAt(partner));
+            return trimmed(numbers::display(fromShown, 2));
         };
-        const double exact = lengthAt(pair[0]) * lengthAt(pair[1]) / lengthAt(partner);
-        QString answer = trimmed(numbers::display(exact, 1));
-        const double fromShown = numbers::read(shownAt(pair[0])) * numbers::read(shownAt(pair[1])) /
-                                 numbers::read(shownAt(partner));
-        const QString calculator = trimmed(numbers::display(fromShown, 2));
+        // These two mistakes need an answer with a tenth, and one that the
+        // calculator shows with a second decimal: M is nudged until it has.
+        auto answerNeeded = [&] {
+            const QString answer = trimmed(numbers::display(exactAnswer(), 1));
+            if (mistake == "answer with a decimal comma")
+                return answer.contains('.');
+            if (mistake == "answer from the calculator")
+                return numbers::read(fromCalculator()) != numbers::read(answer);
+            return true;
+        };
+        for (int nudge = 0; nudge < 20 && !answerNeeded(); ++nudge)
+            pupil::dragBy(figure, "M", {3, -2});
+        QVERIFY2(answerNeeded(), "no figure found for this mistake");
 
+        QString answer = trimmed(numbers::display(exactAnswer(), 1));
         std::array<QString, 4> numberRow;
         for (int place = 0; place < 4; ++place)
             numberRow[place] = place == sought ? QString() : shownAt(place);
         QString left = numberRow[partner];
         QString right0 = numberRow[pair[0]];
         QString right1 = numberRow[pair[1]];
+        auto plusOne = [](const QString &number) { return trimmed(numbers::display(numbers::read(number) + 1, 2)); };
 
         if (mistake == "right factors swapped")
             std::swap(right0, right1);
@@ -455,26 +508,27 @@ private slots:
             answer = QStringLiteral(" 0") + answer + (answer.contains('.') ? "0 " : ".00 ");
         else if (mistake == "left factor from the other diagonal")
             std::swap(left, right0);
+        else if (mistake == "only the left factor wrong")
+            left = plusOne(left);
+        else if (mistake == "only a right factor wrong")
+            right1 = plusOne(right1);
         else if (mistake == "answer a tenth low")
             answer = trimmed(numbers::display(numbers::read(answer) - 0.1, 1));
         else if (mistake == "answer a tenth high")
             answer = trimmed(numbers::display(numbers::read(answer) + 0.1, 1));
-        else if (mistake == "answer with a decimal comma") {
-            if (!answer.contains('.'))
-                QSKIP("the answer is a whole number");
+        else if (mistake == "answer with a decimal comma")
             answer.replace('.', ',');
-        } else if (mistake == "number entry with the stored length") {
+        else if (mistake == "number entry with the stored length") {
+            // Only the number entries are wrong: the right factor carries the
+            // same number as its entry.
             const int place = pair[0];
             QString precise = trimmed(numbers::display(lengthAt(place), 3));
             if (numbers::read(precise) == numbers::read(numberRow[place]))
                 precise = trimmed(numbers::display(numbers::read(numberRow[place]) + 0.001, 3));
             numberRow[place] = precise;
             right0 = precise;
-        } else if (mistake == "answer from the calculator") {
-            if (numbers::read(calculator) == numbers::read(answer))
-                QSKIP("the calculator shows the rounded answer itself");
-            answer = calculator;
-        }
+        } else if (mistake == "answer from the calculator")
+            answer = fromCalculator();
         if (mistake != "empty") {
             for (int place = 0; place < 4; ++place)
                 if (place != sought)
@@ -493,7 +547,7 @@ private slots:
         QVERIFY(!moves(figure, "M"));
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
-        if (right && instance == 0 && mistake == "none")
+        if (right && name == "quorvexex1" && mistake == "none")
             page->grab().save(QStringLiteral(THALES_SHOTS "/quorvexex1-bien.png"));
     }
 

@@ -30,26 +30,29 @@ private slots:
     void abscissaGrid_data()
     {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("firstK");
+        QTest::addColumn<int>("lastK");
+        QTest::addColumn<double>("step");
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
-        QTest::addColumn<int>("values");
-        QTest::newRow("thales1") << 0 << 0.2 << 0.7 << 6;
-        QTest::newRow("thales2") << 1 << 1.2 << 2.1 << 10;
-        QTest::newRow("thales3") << 2 << -1.3 << -0.2 << 12;
+        QTest::newRow("thales1") << 0 << 2 << 7 << 0.1 << 0.2 << 0.7;
+        QTest::newRow("thales2") << 1 << 12 << 21 << 0.1 << 1.2 << 2.1;
+        QTest::newRow("thales3") << 2 << 2 << 13 << -0.1 << -1.3 << -0.2;
     }
-    // Every draw lies exactly on the page's grid of 0.1 x k, both ends occur,
-    // and neither 0 nor 1 (M on A or on B) ever does.
+    // Every draw lies exactly on the page's grid of the double product
+    // step x k, both ends occur, and neither 0 nor 1 (M on A or on B) ever does.
     void abscissaGrid()
     {
         QFETCH(int, page);
+        QFETCH(int, firstK);
+        QFETCH(int, lastK);
+        QFETCH(double, step);
         QFETCH(double, lowest);
         QFETCH(double, highest);
-        QFETCH(int, values);
         const AbscissaRange &range = introPages[page].abscissa;
         QSet<double> grid;
-        for (int k = range.first; k < range.first + range.count; ++k)
-            grid.insert(range.step * k);
-        QCOMPARE(grid.size(), values);
+        for (int k = firstK; k <= lastK; ++k)
+            grid.insert(step * k);
 
         RandomGenerator generator;
         QSet<double> seen;
@@ -60,8 +63,8 @@ private slots:
             seen.insert(x);
         }
         QCOMPARE(seen, grid);
-        QCOMPARE(range.fromDraw(0.0), range.step * range.first);
-        QCOMPARE(range.fromDraw(std::nextafter(1.0, 0.0)), range.step * (range.first + range.count - 1));
+        QCOMPARE(range.fromDraw(0.0), step * firstK);
+        QCOMPARE(range.fromDraw(std::nextafter(1.0, 0.0)), step * lastK);
         QCOMPARE(std::min(range.fromDraw(0.0), range.fromDraw(std::nextafter(1.0, 0.0))), lowest);
         QCOMPARE(std::max(range.fromDraw(0.0), range.fromDraw(std::nextafter(1.0, 0.0))), highest);
     }
@@ -157,6 +160,13 @@ private slots:
         QTest::newRow("answer a tenth high") << QStringList{"3", "5", "2.7", "3", "5", "2.7", "4.6"} << false;
         QTest::newRow("decimal comma") << QStringList{"3", "5", "2.7", "3", "5", "2.7", "4,5"} << false;
         QTest::newRow("number entry off") << QStringList{"3", "5", "2.8", "3", "5", "2.7", "4.5"} << false;
+        // One rule alone fails in each of these.
+        QTest::newRow("only a number entry wrong") << QStringList{"3", "5", "2.8", "3", "5", "2.8", "4.5"} << false;
+        QTest::newRow("only the left factor wrong") << QStringList{"3", "5", "2.7", "3.1", "5", "2.7", "4.5"} << false;
+        QTest::newRow("only a right factor wrong") << QStringList{"3", "5", "2.7", "3", "5", "2.8", "4.5"} << false;
+        QTest::newRow("only the other right factor wrong")
+            << QStringList{"3", "5", "2.7", "3", "5.1", "2.7", "4.5"} << false;
+        QTest::newRow("only the answer a tenth off") << QStringList{"3", "5", "2.7", "3", "5", "2.7", "4.6"} << false;
         QTest::newRow("empty") << QStringList{"", "", "", "", "", "", ""} << false;
     }
     void checkOfTheExample()
@@ -204,6 +214,10 @@ private slots:
     {
         QCOMPARE(partnerOf(FirstNumerator), int(SecondDenominator));
         QCOMPARE(partnerOf(FirstDenominator), int(SecondNumerator));
+        QCOMPARE(partnerOf(SecondNumerator), int(FirstDenominator));
+        QCOMPARE(partnerOf(SecondDenominator), int(FirstNumerator));
+        QCOMPARE(productPairOf(FirstNumerator), (std::array<int, 2>{FirstDenominator, SecondNumerator}));
+        QCOMPARE(productPairOf(SecondNumerator), (std::array<int, 2>{FirstNumerator, SecondDenominator}));
         QCOMPARE(productPairOf(SecondDenominator), (std::array<int, 2>{FirstDenominator, SecondNumerator}));
         QCOMPARE(productPairOf(FirstDenominator), (std::array<int, 2>{FirstNumerator, SecondDenominator}));
     }

@@ -2,10 +2,11 @@
 // the same abscissa at every start, and "Autre figure" the next ones.
 
 #include "chapters/common/intro_page.h"
-#include "chapters/direct/direct_pages.h"
 #include "pupil.h"
 
 #include <QPointer>
+
+#include <cmath>
 
 using namespace thales;
 
@@ -18,10 +19,11 @@ private slots:
         app::Program program;
         QWidget *main = program.start();
 
+        // thales1 draws 0.1 x (2 + floor(6 r)) from the generator's default state.
         chapters::RandomGenerator fresh;
-        const chapters::AbscissaRange &range = direct::introPages[0].abscissa;
-        const double first = range.fromDraw(fresh.next());
-        const double second = range.fromDraw(fresh.next());
+        auto abscissaOf = [](double r) { return 0.1 * (2 + std::floor(6 * r)); };
+        const double first = abscissaOf(fresh.next());
+        const double second = abscissaOf(fresh.next());
 
         pupil::choose(main, QStringLiteral("menudirectintro1"));
         auto *page = pupil::page<chapters::IntroPage>(program, QStringLiteral("thales1"));

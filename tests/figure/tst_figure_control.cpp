@@ -401,8 +401,7 @@ void FigureControlTest::testLineInPixels()
 void FigureControlTest::storedFiguresDrawTheirLabels()
 {
     const QString text = textOf("thales1");
-    if (text.isEmpty())
-        QSKIP("the figure text of thales1 is not there yet");
+    QVERIFY2(!text.isEmpty(), "no stored figure text for thales1");
     Hosted h(text, QSize(1152, 1080));
     QCOMPARE(h.control->figure().labels.size(), 1);
     h.control->fixer_reel_libre("xm", 0.5);
@@ -445,8 +444,7 @@ void FigureControlTest::namesOutsideTheWindowAreCut()
 void FigureControlTest::spaceControlTakesItsLines()
 {
     const QString text = textOf("reciex4rem");
-    if (text.isEmpty())
-        QSKIP("the figure text of reciex4rem is not there yet");
+    QVERIFY2(!text.isEmpty(), "no stored figure text for reciex4rem");
     QString error;
     auto control = creerControleFigure(text, nullptr, &error);
     auto *space = qobject_cast<SpaceFigureControl *>(control.get());

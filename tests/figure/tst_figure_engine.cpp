@@ -50,9 +50,10 @@ Figure storedFigure(const QString &page)
     return parsed(text);
 }
 
-#define SKIP_WITHOUT_TEXT(page)                                                                               \
-    if (thales::data::figureText(page).isEmpty())                                                             \
-        QSKIP(qPrintable(QStringLiteral("the figure text of %1 is not there yet").arg(page)));
+// Every page's figure text is stored: a missing one fails the test that needs it.
+#define REQUIRE_TEXT(page)                                                                                    \
+    QVERIFY2(!thales::data::figureText(page).isEmpty(),                                                       \
+             qPrintable(QStringLiteral("no stored figure text for %1").arg(page)));
 
 void moveFree(Figure &f, const QString &name, double x, double y)
 {
@@ -289,7 +290,7 @@ void FigureEngineTest::storedTextsParse_data()
     QTest::addColumn<QString>("page");
     const QStringList pages = thales::data::figurePages();
     if (pages.isEmpty())
-        QTest::newRow("no stored texts yet") << QString();
+        QTest::newRow("no stored texts") << QString();
     for (const QString &page : pages)
         QTest::newRow(qPrintable(page)) << page;
 }
@@ -299,8 +300,7 @@ void FigureEngineTest::storedTextsParse_data()
 void FigureEngineTest::storedTextsParse()
 {
     QFETCH(QString, page);
-    if (page.isEmpty())
-        QSKIP("the figure texts are not there yet");
+    QVERIFY2(!page.isEmpty(), "the program stores no figure text");
     const QString text = thales::data::figureText(page);
     const auto result = parseFigure(text);
     QVERIFY2(result.figure, qPrintable(page + ": " + result.error));
@@ -316,32 +316,32 @@ void FigureEngineTest::storedTextsParse()
 
 void FigureEngineTest::operandSplits()
 {
-    SKIP_WITHOUT_TEXT("autresex6");
+    REQUIRE_TEXT("autresex6");
     const Figure a = storedFigure("autresex6");
     const FigureObject &seg = a.object(a.indexOf("[a20m20]"));
     QCOMPARE(a.object(seg.operands[0].a).name, QString("a20"));
     QCOMPARE(a.object(seg.operands[0].b).name, QString("m20"));
 
-    SKIP_WITHOUT_TEXT("recithales1");
+    REQUIRE_TEXT("recithales1");
     const Figure r = storedFigure("recithales1");
     const FigureObject &nn1 = r.object(r.indexOf("n1"));
     QCOMPARE(r.object(nn1.operands[0].a).name, QString("N"));
     QCOMPARE(r.object(nn1.operands[0].b).name, QString("N1"));
 
-    SKIP_WITHOUT_TEXT("reciex4");
+    REQUIRE_TEXT("reciex4");
     const Figure s = storedFigure("reciex4");
     const FigureObject &g = s.object(s.indexOf("(G2G1)"));
     QCOMPARE(s.object(g.operands[0].a).name, QString("G2"));
     QCOMPARE(s.object(g.operands[0].b).name, QString("G1"));
 
     // M of cons1voir uses (AB) before its own "Droite (AB)" line.
-    SKIP_WITHOUT_TEXT("cons1voir");
+    REQUIRE_TEXT("cons1voir");
     const Figure c = storedFigure("cons1voir");
     QVERIFY(c.indexOf("M") < c.indexOf("(AB)"));
     QVERIFY(pointOf(c, "M"));
 
     // The lengths of autresex5 are named like words of the language.
-    SKIP_WITHOUT_TEXT("autresex5");
+    REQUIRE_TEXT("autresex5");
     const Figure e = storedFigure("autresex5");
     for (const char *name : {"de", "di", "dj", "df"})
         QVERIFY2(e.numberValue(name), name);
@@ -446,7 +446,7 @@ void FigureEngineTest::fixedExercises()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(double, length);
-    SKIP_WITHOUT_TEXT(page);
+    REQUIRE_TEXT(page);
     const Figure f = storedFigure(page);
     const double d = distance(f, from, to);
     QVERIFY2(std::abs(std::round(d * 100) / 100 - length) < 1e-9, qPrintable(QString::number(d, 'f', 6)));
@@ -454,7 +454,7 @@ void FigureEngineTest::fixedExercises()
 
 void FigureEngineTest::quotientJustAboveOnAutresex3()
 {
-    SKIP_WITHOUT_TEXT("autresex3");
+    REQUIRE_TEXT("autresex3");
     const Figure f = storedFigure("autresex3");
     const double q = distance(f, "I", "K") * distance(f, "A", "B") / distance(f, "I", "B");
     QVERIFY2(q > 4.85 && q < 4.86, qPrintable(QString::number(q, 'f', 8)));
@@ -478,7 +478,7 @@ void FigureEngineTest::cons1voirTwoThirds()
     QFETCH(Point, a);
     QFETCH(Point, b);
     QFETCH(Point, u);
-    SKIP_WITHOUT_TEXT("cons1voir");
+    REQUIRE_TEXT("cons1voir");
     Figure f = storedFigure("cons1voir");
     moveFree(f, "A", a.x, a.y);
     moveFree(f, "B", b.x, b.y);
@@ -511,7 +511,7 @@ void FigureEngineTest::cons4pFourthProportional()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, c);
-    SKIP_WITHOUT_TEXT("cons4p");
+    REQUIRE_TEXT("cons4p");
     Figure f = storedFigure("cons4p");
     QVERIFY(f.setFreeReal("xa", a));
     QVERIFY(f.setFreeReal("xb", b));
@@ -539,7 +539,7 @@ void FigureEngineTest::centroidThirds_data()
 void FigureEngineTest::centroidThirds()
 {
     QFETCH(Point, a);
-    SKIP_WITHOUT_TEXT("p");
+    REQUIRE_TEXT("p");
     Figure f = storedFigure("p");
     moveFree(f, "A", a.x, a.y);
     for (auto [v, m, mid] : {std::tuple{"A", "A'", "J"}, {"B", "B'", "K"}, {"C", "C'", "L"}}) {
@@ -578,7 +578,7 @@ void FigureEngineTest::rightAngleMarks()
     QFETCH(QString, end1);
     QFETCH(QString, end2);
     QFETCH(QString, corner);
-    SKIP_WITHOUT_TEXT(page);
+    REQUIRE_TEXT(page);
     const Figure f = storedFigure(page);
     const Point v = *pointOf(f, vertex);
     const Point c = *pointOf(f, corner);
@@ -591,7 +591,7 @@ void FigureEngineTest::rightAngleMarks()
 
 void FigureEngineTest::autresex6SidesOfAB()
 {
-    SKIP_WITHOUT_TEXT("autresex6");
+    REQUIRE_TEXT("autresex6");
     const Figure f = storedFigure("autresex6");
     const Point a = *pointOf(f, "A");
     const Point ab = *pointOf(f, "B") - a;
@@ -638,7 +638,7 @@ void FigureEngineTest::locksAddUp()
 
 void FigureEngineTest::attributeLinesReplaceTheSet()
 {
-    SKIP_WITHOUT_TEXT("thales1");
+    REQUIRE_TEXT("thales1");
     Figure f = storedFigure("thales1");
     const int m = f.indexOf("M");
     QVERIFY(f.object(m).style.hidden && f.object(m).style.thickMark);

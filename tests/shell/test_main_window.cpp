@@ -209,15 +209,22 @@ void MainWindowTest::choosingAnOpenPageBringsItToTheFront()
     QCOMPARE(program.registry().openCount(), 2);
 }
 
+// A registry that holds the main window alone: every item names a window that
+// has no factory, and choosing one opens nothing.
 void MainWindowTest::itemOfAPageNotBuiltDoesNothing()
 {
-    Program program;
-    auto *main = qobject_cast<QMainWindow *>(program.start());
+    thales::page::WindowRegistry registry;
+    registry.add(QStringLiteral("sommairethales"),
+                 [&registry] { return std::make_unique<thales::app::MainWindow>(registry); });
+    auto *main = qobject_cast<QMainWindow *>(registry.show(QStringLiteral("sommairethales")));
     QVERIFY(QTest::qWaitForWindowActive(main));
-    if (program.registry().isRegistered(QStringLiteral("cons4p")))
-        QSKIP("every page of the menu is built");
     QVERIFY(choose(main, {QStringLiteral("Constructions"), QStringLiteral("2")}));
-    QCOMPARE(program.registry().openCount(), 1);
+    QVERIFY(choose(main, {QStringLiteral("Théorème de Thalès"), QStringLiteral("Introduction 1")}));
+    QCOMPARE(registry.openCount(), 1);
+    QVERIFY(!registry.isOpen(QStringLiteral("cons4p")));
+    QVERIFY(!registry.isOpen(QStringLiteral("thales1")));
+    registry.close(QStringLiteral("sommairethales"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void MainWindowTest::pictureFillsTheClientAreaAtEveryResize()
