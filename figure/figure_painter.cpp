@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace thales::figure {
@@ -239,13 +240,16 @@ private:
     }
 
     // The places a name may take around its point, as the top-left corner of
-    // its box; the attributes "nom au-dessus", "nom au-dessous" and "nom à
-    // gauche" fix one, otherwise the first that crosses the fewest strokes wins.
+    // its box. "nom au-dessus" keeps it above the point (straight above, or
+    // above to the right or left), "nom au-dessous" below, "nom à gauche" on
+    // the left; both together fix one corner. Among the places allowed, the
+    // first that crosses the fewest strokes and names wins.
     QRectF placeName(QPointF at, QSizeF size, const Style &s, double mark) const
     {
         const double g = mark + nameGap;
         const double w = size.width();
         const double h = size.height();
+        enum Place { AboveRight, AboveLeft, BelowRight, BelowLeft, Right, Left, Above, Below };
         const QPointF candidates[] = {
             {at.x() + g, at.y() - g - h},       // above right
             {at.x() - g - w, at.y() - g - h},   // above left
@@ -256,18 +260,22 @@ private:
             {at.x() - w / 2, at.y() - g - h},   // above
             {at.x() - w / 2, at.y() + g},       // below
         };
-        int fixed = -1;
+        static constexpr Place anywhere[] = {AboveRight, AboveLeft, BelowRight, BelowLeft, Right, Left, Above, Below};
+        static constexpr Place above[] = {Above, AboveRight, AboveLeft};
+        static constexpr Place below[] = {Below, BelowRight, BelowLeft};
+        static constexpr Place left[] = {Left, AboveLeft, BelowLeft};
+        static constexpr Place aboveLeft[] = {AboveLeft};
+        static constexpr Place belowLeft[] = {BelowLeft};
+        std::span<const Place> allowed = anywhere;
         if (s.nameAbove)
-            fixed = s.nameLeft ? 1 : 6;
+            allowed = s.nameLeft ? std::span<const Place>(aboveLeft) : above;
         else if (s.nameBelow)
-            fixed = s.nameLeft ? 3 : 7;
+            allowed = s.nameLeft ? std::span<const Place>(belowLeft) : below;
         else if (s.nameLeft)
-            fixed = 5;
+            allowed = left;
         QRectF best;
         int bestScore = std::numeric_limits<int>::max();
-        for (int k = 0; k < 8; ++k) {
-            if (fixed >= 0 && k != fixed)
-                continue;
+        for (Place k : allowed) {
             const QRectF rect(candidates[k], size);
             const int score = obstacles_.crossings(rect.adjusted(-1.5, -1.5, 1.5, 1.5)) +
                               (area_.contains(rect) ? 0 : 5);

@@ -1,12 +1,14 @@
 #include "chapters/constructions/constructions_chapter.h"
 
+#include "chapters/constructions/guided_instances.h"
 #include "page/registry.h"
 
 namespace thales::constructions {
 
 void registerConstructionsChapter(page::WindowRegistry &registry)
 {
-    Q_UNUSED(registry);
+    for (const GuidedInstance *instance : guidedInstances)
+        registry.add(QString::fromLatin1(instance->name), [instance] { return std::make_unique<GuidedPage>(*instance); });
 }
 
 } // namespace thales::constructions

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMainWindow>
 #include <QTest>
 
@@ -93,6 +94,23 @@ inline void closePages(thales::app::Program &program)
         if (name != QLatin1String("sommairethales"))
             program.registry().close(name);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first single-line box of the window whose text does not stand whole in
+// it, in the font the program draws it with, as "Text1(3) "AM =": 40 px in 38";
+// empty when every text fits. Hidden boxes are left out when `shownOnly`.
+inline QString textOverflowing(QWidget *window, bool shownOnly = false)
+{
+    for (auto *box : window->findChildren<thales::page::TextBox *>()) {
+        if (box->isMultiLine() || (shownOnly && box->isHidden()))
+            continue;
+        const QFontMetricsF metrics(box->font());
+        const double needed = metrics.horizontalAdvance(box->text().trimmed()) + 2 * box->document()->documentMargin();
+        if (needed > box->viewport()->width())
+            return QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
+                .arg(needed).arg(box->viewport()->width());
+    }
+    return {};
 }
 
 } // namespace pupil

@@ -65,13 +65,7 @@ class DirectPages : public QObject
     std::unique_ptr<app::Program> program_;
     QWidget *main_ = nullptr;
 
-    void closeAllPages()
-    {
-        for (const QString &name : program_->registry().names())
-            if (name != QLatin1String("sommairethales"))
-                program_->registry().close(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void closeAllPages() { pupil::closePages(*program_); }
 
     template<typename PageType>
     PageType *open(const char *menuItem, const char *name)
@@ -123,15 +117,8 @@ private slots:
         QFETCH(QString, name);
         auto *page = open<page::Page>(item.toUtf8().constData(), name.toLatin1().constData());
         QVERIFY(page);
-        for (auto *box : page->findChildren<page::TextBox *>()) {
-            if (box->isMultiLine())
-                continue;
-            const QFontMetricsF metrics(box->font());
-            const double needed = metrics.horizontalAdvance(box->text().trimmed()) + 2 * box->document()->documentMargin();
-            QVERIFY2(needed <= box->viewport()->width(),
-                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
-                                    .arg(needed).arg(box->viewport()->width())));
-        }
+        const QString overflowing = pupil::textOverflowing(page);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing));
     }
 
     // --- Introduction pages ---------------------------------------------
