@@ -1,5 +1,8 @@
 #include "figure/figure_model.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace thales::figure {
 
 int Figure::add(FigureObject object)
@@ -57,6 +60,11 @@ bool Figure::gatherArguments(const FigureObject &o, Arguments &args) const
     return true;
 }
 
+// The one place where a value that is not a number becomes undefined: an
+// object computed to NaN or infinity (a division by the zero length of two
+// coincident points, coordinates near the range of a double) does not exist,
+// so nothing built on it is computed; it comes back as soon as its operands
+// give a finite value again.
 void Figure::recompute()
 {
     if (space == Space::Space)
@@ -64,7 +72,8 @@ void Figure::recompute()
     Arguments args;
     for (int i = 0; i < count(); ++i) {
         const FigureObject &o = objects_[i];
-        values_[i] = gatherArguments(o, args) ? kindSpec(o.kind).compute(args) : Value(Undefined{});
+        Value v = gatherArguments(o, args) ? kindSpec(o.kind).compute(args) : Value(Undefined{});
+        values_[i] = isFinite(v) ? std::move(v) : Value(Undefined{});
     }
 }
 
@@ -82,7 +91,13 @@ bool Figure::dragTo(int i, Point target)
     Arguments args;
     if (!gatherArguments(o, args))
         return false;
-    o.parameters = kindSpec(o.kind).place(args, target);
+    const auto parameters = kindSpec(o.kind).place(args, target);
+    // No place on a carrier without extent (a segment whose ends coincide),
+    // nor at a target beyond the range of a double: the point stays, and stays
+    // sound for when its carrier comes back.
+    if (!std::all_of(parameters.begin(), parameters.end(), [](double p) { return std::isfinite(p); }))
+        return false;
+    o.parameters = parameters;
     recompute();
     return true;
 }

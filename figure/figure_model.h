@@ -83,8 +83,10 @@ public:
     const Value &value(int i) const { return values_[i]; }
     int indexOf(const QString &name) const { return index_.value(name, -1); }
 
-    // Computes every object again, in definition order. Space figures keep no
-    // values yet: their objects all stay undefined.
+    // Computes every object again, in definition order. An object whose
+    // operands do not all exist, or whose value would not be finite, is
+    // undefined. Space figures keep no values yet: their objects all stay
+    // undefined.
     void recompute();
 
     bool isFree(int i) const { return kindSpec(objects_[i].kind).freeParameters > 0; }
@@ -93,7 +95,8 @@ public:
 
     // Moves a draggable point as near to `target` as its kind allows (a free
     // point to `target` itself, a bound point to the nearest place on its line,
-    // circle, arc or segment) and recomputes. False when it cannot move now.
+    // circle, arc or segment) and recomputes. False when it cannot move now,
+    // or when no finite place answers `target`.
     bool dragTo(int i, Point target);
 
     // The value of a numeric object (a length or a free real); nothing when the

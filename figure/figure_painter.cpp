@@ -42,6 +42,14 @@ constexpr double thickMarkWidth = 2.4;
 constexpr double tickHalf = 4.0;      // half the length of a graduation tick
 constexpr double nameGap = 5.0;       // between a point's mark and its name
 
+// Strokes anchored farther than this from the drawing are left out: a double
+// no longer places them to a pixel there. A circle of a larger radius than
+// `bigRadius` is drawn only where it can meet the drawing.
+constexpr double farthest = 1e12;
+constexpr double bigRadius = 1e5;
+
+bool near(QPointF p) { return std::abs(p.x()) <= farthest && std::abs(p.y()) <= farthest; } // false for NaN
+
 // A point drawn with "trait épais" gets the thick mark as well.
 bool thickPoint(const Style &s) { return s.thickMark || s.thickStroke; }
 
@@ -153,6 +161,8 @@ private:
         if (const auto *l = std::get_if<Line>(&figure_.value(i))) {
             const QPointF a = view_.toScreen(l->p);
             const QPointF d = view_.toScreen(l->p + l->d) - a;
+            if (!near(a) || !near(d))
+                return;
             const double inf = std::numeric_limits<double>::infinity();
             const double smin = l->extent == Line::Extent::Whole ? -inf : 0;
             const double smax = l->extent == Line::Extent::Segment ? 1 : inf;
@@ -168,6 +178,8 @@ private:
         } else if (const auto *c = std::get_if<Circle>(&figure_.value(i))) {
             const QPointF centre = view_.toScreen(c->centre);
             const double r = c->r * view_.scale();
+            if (!near(centre) || !(r <= farthest))
+                return;
             p_.setPen(stroke);
             p_.setBrush(Qt::NoBrush);
             drawRound(centre, r, c->start, c->sweep);
@@ -175,11 +187,39 @@ private:
         }
     }
 
-    // A circle or an arc as chords of about 16 pixels, which sit within a tenth
-    // of a pixel of the curve and draw several times faster than the curve.
+    // A circle or an arc; one of a huge radius only over the angles from which
+    // it can reach the drawing.
     void drawRound(QPointF centre, double r, double start, double sweep)
     {
-        const int chords = std::clamp(int(std::ceil(r * sweep / 16)), 24, 2048);
+        if (r <= bigRadius) {
+            drawChords(centre, r, start, sweep);
+            return;
+        }
+        const QPointF towards = area_.center() - centre;
+        const double distance = std::hypot(towards.x(), towards.y());
+        const double reach = std::hypot(area_.width(), area_.height()) / 2 + 8;
+        if (distance <= reach || std::abs(distance - r) > reach)
+            return; // it passes wide of the drawing
+        const double middle = std::atan2(-towards.y(), towards.x()); // angles count upwards
+        const double half = std::asin(reach / distance);
+        // The window [middle - half, middle + half], from the arc's start, once
+        // as it is and once a turn back, within the arc's sweep.
+        double from = std::fmod(middle - half - start, 2 * M_PI);
+        if (from < 0)
+            from += 2 * M_PI;
+        for (const double offset : {from, from - 2 * M_PI}) {
+            const double lo = std::max(offset, 0.0);
+            const double hi = std::min(offset + 2 * half, sweep);
+            if (lo < hi)
+                drawChords(centre, r, start + lo, hi - lo);
+        }
+    }
+
+    // A circle or an arc as chords of about 16 pixels, which sit within a tenth
+    // of a pixel of the curve and draw several times faster than the curve.
+    void drawChords(QPointF centre, double r, double start, double sweep)
+    {
+        const int chords = int(std::clamp(std::ceil(r * sweep / 16), 24.0, 2048.0));
         std::vector<QLineF> lines;
         lines.reserve(chords);
         auto at = [&](int k) {
@@ -198,19 +238,30 @@ private:
     void drawTicks(QPointF a, QPointF d, double step, std::pair<double, double> range)
     {
         const double length = std::hypot(d.x(), d.y());
-        if (step * length < 3)
+        if (!(step * length >= 3))
             return; // too dense to read
         const QPointF across = QPointF(-d.y(), d.x()) * (tickHalf / length);
-        for (double k = std::ceil(range.first / step); k * step <= range.second; ++k) {
-            const QPointF at = a + k * step * d;
+        // The clipped range spans the drawing at most: a tick every 3 pixels of
+        // its diagonal at most.
+        const double first = std::ceil(range.first / step);
+        const double ticks = std::floor(range.second / step) - first;
+        if (!(ticks >= 0 && ticks <= std::hypot(area_.width(), area_.height()) / 3 + 4))
+            return;
+        for (int j = 0; j <= int(ticks); ++j) {
+            const QPointF at = a + (first + j) * step * d;
             p_.drawLine(QLineF(at - across, at + across));
         }
     }
 
+    // Where a point is drawn; nothing when it lies beyond what the screen can
+    // place.
     std::optional<QPointF> pointOf(int i) const
     {
-        if (const auto *pt = std::get_if<Point>(&figure_.value(i)))
-            return view_.toScreen(*pt);
+        if (const auto *pt = std::get_if<Point>(&figure_.value(i))) {
+            const QPointF at = view_.toScreen(*pt);
+            if (std::isfinite(at.x()) && std::isfinite(at.y()))
+                return at;
+        }
         return std::nullopt;
     }
 
@@ -222,9 +273,11 @@ private:
             return;
         const bool thick = thickPoint(s);
         const double h = thick ? thickMarkHalf : markHalf;
-        p_.setPen(pen(s, thick ? thickMarkWidth : markWidth));
-        p_.drawLine(QLineF(*at + QPointF(-h, -h), *at + QPointF(h, h)));
-        p_.drawLine(QLineF(*at + QPointF(-h, h), *at + QPointF(h, -h)));
+        if (area_.adjusted(-h - 4, -h - 4, h + 4, h + 4).contains(*at)) {
+            p_.setPen(pen(s, thick ? thickMarkWidth : markWidth));
+            p_.drawLine(QLineF(*at + QPointF(-h, -h), *at + QPointF(h, h)));
+            p_.drawLine(QLineF(*at + QPointF(-h, h), *at + QPointF(h, -h)));
+        }
         obstacles_.boxes.push_back(QRectF(*at - QPointF(h, h), *at + QPointF(h, h)));
     }
 

@@ -77,4 +77,21 @@ using Value = std::variant<Undefined, Point, Point3, Line, Circle, Number, Solid
 
 inline bool isDefined(const Value &v) { return !std::holds_alternative<Undefined>(v); }
 
+// Whether every number of a value is finite (an undefined value has none).
+inline bool isFinite(const Value &v)
+{
+    auto finite = [](auto... xs) { return (std::isfinite(xs) && ...); };
+    if (const auto *p = std::get_if<Point>(&v))
+        return finite(p->x, p->y);
+    if (const auto *p = std::get_if<Point3>(&v))
+        return finite(p->x, p->y, p->z);
+    if (const auto *l = std::get_if<Line>(&v))
+        return finite(l->p.x, l->p.y, l->d.x, l->d.y, l->graduation);
+    if (const auto *c = std::get_if<Circle>(&v))
+        return finite(c->centre.x, c->centre.y, c->r, c->start, c->sweep);
+    if (const auto *n = std::get_if<Number>(&v))
+        return finite(n->v);
+    return true;
+}
+
 } // namespace thales::figure
