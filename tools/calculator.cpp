@@ -33,7 +33,7 @@ ControlTable calculatorControls(const QStringList &letters, const QString &capti
     for (int k = 0; k < count; ++k) {
         table.push_back({.kind = ControlKind::TextBox,
                          .name = QStringLiteral("Text1"),
-                         .index = count + k,
+                         .index = LabelA + k,
                          .text = letters[k],
                          .place = {k * columnStep, labelTop, boxWidth, boxHeight},
                          .background = colours::white,
@@ -42,7 +42,7 @@ ControlTable calculatorControls(const QStringList &letters, const QString &capti
     for (int k = 0; k < count; ++k) {
         table.push_back({.kind = ControlKind::TextBox,
                          .name = QStringLiteral("Text1"),
-                         .index = k,
+                         .index = OperandA + k,
                          .place = {k * columnStep, entryTop, boxWidth, boxHeight},
                          .background = colours::white});
     }
@@ -99,16 +99,14 @@ QString calculatorResult(const std::vector<double> &operands, int decimals)
 }
 
 Calculator::Calculator(const CalculatorKind &kind, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : TopLevelWindow({.name = kind.name,
+                      .caption = QStringLiteral("MINICALCULATRICE"),
+                      .background = colours::scrollBars,
+                      .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                               | Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
+                     parent),
       kind_(kind)
 {
-    setObjectName(kind.name);
-    setWindowTitle(QStringLiteral("MINICALCULATRICE"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Colour(Colour::System::ScrollBars).resolve(colours));
-    setPalette(colours);
-    setAutoFillBackground(true);
 
     const page::TwipScale scale = page::TwipScale::screen();
     setFixedSize(scale.toPixels(QSizeF(clientWidth, clientHeight)));
@@ -116,13 +114,13 @@ Calculator::Calculator(const CalculatorKind &kind, QWidget *parent)
     connect(command2(), &QPushButton::clicked, this, &Calculator::compute);
 }
 
-void Calculator::handleActivate() { text1(0)->setFocus(Qt::ActiveWindowFocusReason); }
+void Calculator::handleActivate() { text1(OperandA)->setFocus(Qt::ActiveWindowFocusReason); }
 
 void Calculator::compute()
 {
     operands_.clear();
     for (int k = 0; k < kind_.operands; ++k)
-        operands_.push_back(page::numbers::read(text1(k)->text()));
+        operands_.push_back(page::numbers::read(text1(OperandA + k)->text()));
     text2()->setText(calculatorResult(operands_, kind_.decimals));
 }
 

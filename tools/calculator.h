@@ -2,6 +2,7 @@
 
 #include "page/control_set.h"
 #include "page/registry.h"
+#include "page/top_window.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,12 +11,23 @@
 
 namespace thales::tools {
 
+// The Text1 boxes of a calculator by index: the operands a, b and (on the
+// product calculator) c, then their labels "a", "b" and "c".
+enum CalculatorBox : int {
+    OperandA = 0,
+    OperandB = 1,
+    OperandC = 2,
+    LabelA = 3,
+    LabelB = 4,
+    LabelC = 5,
+};
+
 // One mini calculator: the operands it reads, the last of which divides the
 // product of the others, and the decimals of its result.
 struct CalculatorKind
 {
     QString name;                // window name
-    int operands = 0;            // Text1(0) .. Text1(operands - 1), the last one the divisor
+    int operands = 0;            // Text1(OperandA) onwards, the last one the divisor; labelled from Text1(LabelA)
     int decimals = 0;            // decimals shown in the result
     page::ControlTable controls; // labels, operand boxes, Command2 and the result Text2
 };
@@ -33,7 +45,7 @@ QString calculatorResult(const std::vector<double> &operands, int decimals);
 // A small fixed window captioned "MINICALCULATRICE". Each activation puts the
 // keyboard focus into the box of operand a; a click on Command2 reads the
 // operand boxes and writes the result into Text2, which nothing else changes.
-class Calculator : public QWidget, public page::WindowHandlers
+class Calculator : public page::TopLevelWindow, public page::WindowHandlers
 {
     Q_OBJECT
 public:

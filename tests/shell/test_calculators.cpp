@@ -90,18 +90,24 @@ void CalculatorsTest::windowAndControls_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<int>>("labels");  // indices of the label boxes, "a", "b", "c" in turn
+    QTest::addColumn<QList<int>>("operands");
+    QTest::addColumn<QList<int>>("absent"); // Text1 indices the calculator has not
     QTest::addColumn<QRect>("button");
 
-    QTest::newRow("minical2") << "minical2" << "(a x b)/c" << QStringList{"a", "b", "c"} << QRect(144, 0, 81, 25);
-    QTest::newRow("minical3") << "minical3" << "a / b" << QStringList{"a", "b"} << QRect(96, 0, 57, 25);
+    QTest::newRow("minical2") << "minical2" << "(a x b)/c" << QList<int>{3, 4, 5} << QList<int>{0, 1, 2} << QList<int>{}
+                              << QRect(144, 0, 81, 25);
+    QTest::newRow("minical3") << "minical3" << "a / b" << QList<int>{3, 4} << QList<int>{0, 1} << QList<int>{2, 5}
+                              << QRect(96, 0, 57, 25);
 }
 
 void CalculatorsTest::windowAndControls()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, caption);
-    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, labels);
+    QFETCH(QList<int>, operands);
+    QFETCH(QList<int>, absent);
     QFETCH(QRect, button);
 
     WindowRegistry registry;
@@ -113,14 +119,20 @@ void CalculatorsTest::windowAndControls()
     QVERIFY(!(window->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(window->command2()->text(), caption);
     QCOMPARE(window->command2()->geometry(), button);
-    const int count = static_cast<int>(labels.size());
-    for (int k = 0; k < count; ++k) {
-        QCOMPARE(window->text1(count + k)->text(), labels[k]);
-        QVERIFY(window->text1(count + k)->isLocked());
-        QVERIFY(!window->text1(k)->isLocked());
-        QCOMPARE(window->text1(k)->text(), QString());
-        QCOMPARE(window->text1(k)->background(), QColor(Qt::white));
+    const QStringList letters = {"a", "b", "c"};
+    for (qsizetype k = 0; k < labels.size(); ++k) {
+        thales::page::TextBox *label = window->text1(labels[k]);
+        QCOMPARE(label->text(), letters[k]);
+        QVERIFY(label->isLocked());
+        QCOMPARE(label->geometry().topLeft(), QPoint(48 * int(k), 0)); // 720 twips apart
+        thales::page::TextBox *operand = window->text1(operands[k]);
+        QVERIFY(!operand->isLocked());
+        QCOMPARE(operand->text(), QString());
+        QCOMPARE(operand->background(), QColor(Qt::white));
+        QCOMPARE(operand->geometry().topLeft(), QPoint(48 * int(k), 32)); // under its label
     }
+    for (int index : absent)
+        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Text1(%1)").arg(index)));
     QVERIFY(!window->text2()->isLocked());
     QCOMPARE(window->text2()->geometry().left(), button.left());
     QCOMPARE(window->text2()->geometry().top(), 32);
