@@ -31,15 +31,14 @@ QString aboutText()
 }
 
 AboutBox::AboutBox(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : page::TopLevelWindow({.name = QStringLiteral("athales"),
+                            .caption = QStringLiteral("A propos"),
+                            .role = page::WindowRole::Dialog,
+                            .flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                                     | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                            .inTaskbar = false},
+                           parent)
 {
-    setObjectName(QStringLiteral("athales"));
-    setWindowTitle(QStringLiteral("A propos"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, page::Colour(page::Colour::System::WindowBackground).resolve(colours));
-    setPalette(colours);
-    setAutoFillBackground(true);
 
     const page::TwipScale scale = page::TwipScale::screen();
     setFixedSize(scale.toPixels(QSizeF(3468, 1608)));

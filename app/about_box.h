@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/control_set.h"
+#include "page/top_window.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,7 +12,7 @@ namespace thales::app {
 QString aboutText();
 
 // The about box "A propos": one locked multi-line box with the about text.
-class AboutBox : public QWidget
+class AboutBox : public page::TopLevelWindow
 {
     Q_OBJECT
 public:

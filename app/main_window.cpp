@@ -2,6 +2,7 @@
 
 #include "app/picture_box.h"
 #include "data.h"
+#include "page/top_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,7 @@ const std::vector<MenuEntry> &mainMenu()
 MainWindow::MainWindow(page::WindowRegistry &registry, QWidget *parent) : QMainWindow(parent), registry_(registry)
 {
     setObjectName(QStringLiteral("sommairethales"));
-    setWindowTitle(QStringLiteral("SOMMAIRE"));
+    page::setCaption(*this, QStringLiteral("SOMMAIRE"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);

@@ -59,16 +59,9 @@ QString figureObjectName(const QString &figureText)
 } // namespace
 
 Page::Page(PageDesign design, QWidget *parent)
-    : QWidget(parent, Qt::Window), design_(std::move(design)), scale_(TwipScale::screen())
+    : TopLevelWindow({.name = design.name, .caption = design.caption}, parent), design_(std::move(design)),
+      scale_(TwipScale::screen())
 {
-    setObjectName(design_.name);
-    setWindowTitle(design_.caption);
-
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Colour(Colour::System::WindowBackground).resolve(colours));
-    setPalette(colours);
-    setAutoFillBackground(true);
-
     const QString text = data::figureText(design_.name);
     QString error;
     std::unique_ptr<figure::FigureControl> control = figure::creerControleFigure(text, this, &error);
@@ -96,6 +89,10 @@ void Page::applyFrame()
 void Page::handleLoad()
 {
     applyFrame();
+    // A page has a fixed border: it keeps the size the frame gave it, so that
+    // maximised and restored are the same window and neither the pupil's
+    // dragging of an edge nor the windowing system can resize it.
+    setFixedSize(size());
     load();
     // The frame's sizes are those of the restored window; it opens maximised.
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -4,6 +4,7 @@
 #include "page/design.h"
 #include "page/frame.h"
 #include "page/registry.h"
+#include "page/top_window.h"
 #include "page/twips.h"
 
 #include "figure/figure_control.h"
@@ -63,7 +64,7 @@ struct PageDesign
 //     };
 //
 //     registry.add("thales1", [] { return std::make_unique<IntroPage>(intro1); });
-class Page : public QWidget, public WindowHandlers
+class Page : public TopLevelWindow, public WindowHandlers
 {
     Q_OBJECT
 public:

@@ -73,6 +73,10 @@ QWidget *WindowRegistry::show(const QString &name)
         return nullptr;
 
     if (QWidget *open = it->window) {
+        if (open->isMinimized()) {
+            // Back as it was first shown: the pages maximised.
+            open->setWindowState(it->shownMaximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        }
         open->raise();
         open->activateWindow();
         if (lastActive_ != open)
@@ -90,7 +94,10 @@ QWidget *WindowRegistry::show(const QString &name)
     auto *handlers = dynamic_cast<WindowHandlers *>(window);
     if (handlers)
         handlers->handleLoad();
-    if (window->windowState() & Qt::WindowMaximized)
+    // The load handler may have opened other windows: find the entry again.
+    const bool maximised = window->windowState() & Qt::WindowMaximized;
+    entries_[name].shownMaximised = maximised;
+    if (maximised)
         window->showMaximized();
     else
         window->show();

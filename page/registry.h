@@ -34,8 +34,9 @@ public:
 //
 // - show(name): a closed window is created by its factory, loaded
 //   (handleLoad), shown (maximised when its window state says so), brought to
-//   the front and activated (handleActivate); an open window is brought to the
-//   front and activated again. A name with no factory does nothing.
+//   the front and activated (handleActivate); an open window is restored if
+//   it is minimised (maximised again when it was first shown so), then brought
+//   to the front and activated again. A name with no factory does nothing.
 // - close(name): runs the window's close handler, then discards it (it is
 //   deleted once control returns to the event loop, so a window may close
 //   itself from one of its own handlers). The close box does the same. No
@@ -98,6 +99,7 @@ private:
     {
         Factory factory;
         QPointer<QWidget> window;
+        bool shownMaximised = false; // how the open window was first shown
     };
 
     QString nameOf(const QObject *window) const;

@@ -11,6 +11,18 @@ paquets=(
   libgl-dev
   fonts-liberation
   libbenchmark-dev
+  # Client library of the X window system, used by the windows of the program.
+  libxcb1-dev
+  # Tests on a real desktop: a virtual X server, a small window manager, Qt's
+  # X platform plugin with its libraries, and the tools that act on windows
+  # and read their properties as the desktop sees them.
+  xvfb
+  openbox
+  libqt6gui6
+  libxkbcommon-x11-0
+  libxcb-cursor0
+  xdotool
+  x11-utils
 )
 
 manquants=()

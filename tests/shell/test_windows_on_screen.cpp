@@ -1,0 +1,266 @@
+// The program's windows on a real desktop: an X server with a window manager,
+// which minimises, resizes and activates windows as the pupil's desktop does.
+// What the window manager did is read back from the window system itself.
+#include "app/program.h"
+#include "page/page.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+using thales::app::Program;
+
+namespace {
+
+// Runs one of the desktop's command-line tools and returns what it printed.
+QString run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString windowId(const QWidget *window) { return QString::number(window->winId()); }
+
+// The atoms of a window's list property, as the window manager left them
+// ("_NET_WM_STATE_HIDDEN", "_NET_WM_ACTION_CLOSE", ...).
+QStringList atoms(const QWidget *window, const char *property)
+{
+    const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window),
+                                                        QStringLiteral("-notype"), QString::fromLatin1(property)});
+    const qsizetype equals = shown.indexOf(u'=');
+    if (equals < 0)
+        return {};
+    QStringList names = shown.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+    for (QString &name : names)
+        name = name.trimmed();
+    return names;
+}
+
+// The X windows that the root window's property names, in its order.
+QList<WId> rootWindows(const char *property)
+{
+    const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(property)});
+    QList<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch &match : hex.globalMatch(shown))
+        ids << match.captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// The window the window manager made active.
+WId activeWindow()
+{
+    const QList<WId> ids = rootWindows("_NET_ACTIVE_WINDOW");
+    return ids.isEmpty() ? 0 : ids.first();
+}
+
+// The window manager's topmost window among the program's own.
+bool onTop(const QWidget *window)
+{
+    const QList<WId> stacking = rootWindows("_NET_CLIENT_LIST_STACKING");
+    return !stacking.isEmpty() && stacking.last() == window->winId();
+}
+
+// The desktop's own ways of acting on a window, as its title bar does.
+void xdotool(const QStringList &arguments) { run(QStringLiteral("xdotool"), arguments); }
+void minimiseFromTheTitleBar(const QWidget *window) { xdotool({QStringLiteral("windowminimize"), windowId(window)}); }
+
+// Shown by the window system, active, and known so by the window manager.
+bool reallyActive(const QWidget *window)
+{
+    return window->isActiveWindow() && !window->isMinimized() && activeWindow() == window->winId();
+}
+
+// A page that counts its activations.
+class CountingPage final : public thales::page::Page
+{
+public:
+    CountingPage()
+        : Page(thales::page::PageDesign{.name = QStringLiteral("compteur"), .caption = QStringLiteral("Compteur")})
+    {
+    }
+    int activations = 0;
+
+protected:
+    void activate() override { ++activations; }
+};
+
+} // namespace
+
+class WindowsOnScreenTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Program> program_;
+    QWidget *main_ = nullptr;
+
+    QWidget *showAndWait(const QString &name)
+    {
+        QWidget *window = program_->registry().show(name);
+        if (!window || !QTest::qWaitFor([window] { return reallyActive(window); }))
+            return nullptr;
+        return window;
+    }
+
+    bool backToTheMainWindow()
+    {
+        main_->activateWindow();
+        return QTest::qWaitFor([this] { return reallyActive(main_); });
+    }
+
+private slots:
+    void init()
+    {
+        program_ = std::make_unique<Program>();
+        main_ = program_->start();
+        QVERIFY(QTest::qWaitFor([this] { return reallyActive(main_); }));
+    }
+    void cleanup()
+    {
+        program_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void desktopIsThere();
+    void minimisedWindowComesBackWhenShown_data();
+    void minimisedWindowComesBackWhenShown();
+    void pageKeepsTheSizeOfTheScreen_data();
+    void pageKeepsTheSizeOfTheScreen();
+    void aboutBoxStaysOutOfTheTaskbar();
+    void noActivationWhenComingBackFromAnotherProgram();
+};
+
+void WindowsOnScreenTest::desktopIsThere()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY(!rootWindows("_NET_SUPPORTING_WM_CHECK").isEmpty());
+    QVERIFY(main_->isMaximized());
+    QVERIFY(atoms(main_, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
+}
+
+void WindowsOnScreenTest::minimisedWindowComesBackWhenShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QSize screen(1366, 768);
+    QTest::newRow("page") << "thales1" << screen;
+    QTest::newRow("length exercise page") << "quorvexex2" << screen;
+    QTest::newRow("product calculator") << "minical2" << QSize(238, 61);
+    QTest::newRow("quotient calculator") << "minical3" << QSize(238, 61);
+    QTest::newRow("about box") << "athales" << QSize(231, 107);
+}
+
+// The pupil minimises a window with its title bar, goes back to SOMMAIRE and
+// chooses the window again: it comes back, on top and active.
+void WindowsOnScreenTest::minimisedWindowComesBackWhenShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    QWidget *window = showAndWait(name);
+    QVERIFY(window);
+    QCOMPARE(window->size(), size);
+    const QRect place = window->frameGeometry();
+    minimiseFromTheTitleBar(window);
+    QVERIFY(QTest::qWaitFor([window] {
+        return window->isMinimized() && atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+    }));
+    QVERIFY(backToTheMainWindow());
+
+    QCOMPARE(program_->registry().show(name), window);
+    QVERIFY(QTest::qWaitFor([window] { return reallyActive(window); }));
+    QVERIFY(!atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+    QVERIFY(onTop(window));
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->frameGeometry(), place);
+}
+
+void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("introduction") << "thales1";
+    QTest::newRow("statement") << "quorvex0";
+    QTest::newRow("length exercise") << "quorvexex1";
+}
+
+// Neither the pupil nor the window manager can resize a page: it keeps the
+// screen's size, with its close and minimise boxes.
+void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
+{
+    QFETCH(QString, name);
+    QWidget *page = showAndWait(name);
+    QVERIFY(page);
+    const QSize screen(1366, 768);
+    QCOMPARE(page->screen()->geometry().size(), screen);
+    QCOMPARE(page->size(), screen);
+
+    const QStringList allowed = atoms(page, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed.join(u' ')));
+    QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed.join(u' ')));
+    QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(allowed.join(u' ')));
+    qInfo("the window manager allows on %s: %s", qPrintable(name), qPrintable(allowed.join(u' ')));
+
+    // Asked to take another size, as a resize gesture does. A resizable
+    // window asked afterwards marks the moment the window manager has handled
+    // the request.
+    xdotool({QStringLiteral("windowsize"), windowId(page), QStringLiteral("1420"), QStringLiteral("680")});
+    QWidget marker;
+    marker.resize(200, 100);
+    marker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&marker));
+    xdotool({QStringLiteral("windowsize"), windowId(&marker), QStringLiteral("300"), QStringLiteral("150")});
+    QVERIFY(QTest::qWaitFor([&marker] { return marker.size() == QSize(300, 150); }));
+    QCOMPARE(page->size(), screen);
+}
+
+void WindowsOnScreenTest::aboutBoxStaysOutOfTheTaskbar()
+{
+    QWidget *about = showAndWait(QStringLiteral("athales"));
+    QVERIFY(about);
+    QVERIFY(atoms(about, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    // The pages and calculators keep their taskbar buttons.
+    for (const char *name : {"thales1", "minical2"}) {
+        QWidget *window = showAndWait(QString::fromLatin1(name));
+        QVERIFY(window);
+        QVERIFY2(!atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), name);
+    }
+}
+
+// Another program takes the focus; the pupil comes back to the page: that is
+// not an activation of the page. Going to SOMMAIRE and back is one.
+void WindowsOnScreenTest::noActivationWhenComingBackFromAnotherProgram()
+{
+    program_->registry().add(QStringLiteral("compteur"), [] { return std::make_unique<CountingPage>(); });
+    auto *page = static_cast<CountingPage *>(showAndWait(QStringLiteral("compteur")));
+    QVERIFY(page);
+    QCOMPARE(page->activations, 1);
+
+    QProcess other;
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("Autre programme")});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(QTest::qWaitFor([page] { return !page->isActiveWindow() && activeWindow() != page->winId(); }));
+    QVERIFY(!QApplication::activeWindow());
+
+    xdotool({QStringLiteral("windowactivate"), windowId(page)});
+    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    QCOMPARE(page->activations, 1);
+
+    QVERIFY(backToTheMainWindow());
+    page->activateWindow();
+    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    QCOMPARE(page->activations, 2);
+
+    other.kill();
+    other.waitForFinished();
+}
+
+QTEST_MAIN(WindowsOnScreenTest)
+#include "test_windows_on_screen.moc"
