@@ -45,8 +45,10 @@ struct PageDesign
 // Controls are found by name and index: text1(3) is Text1(3), text3() is the
 // lone Text3, command2() the lone Command2.
 //
-// A page type is one class whose instances differ by their design:
+// A page type is one class; each of its pages is a row of its instance table
+// (chapters/), and the type builds the page's design from the row:
 //
+//     struct IntroInstance { const char *name; const char *instruction; ... };
 //     class IntroPage : public Page {
 //     public:
 //         explicit IntroPage(const IntroInstance &instance)
@@ -55,15 +57,13 @@ struct PageDesign
 //             connect(command1(), &QPushButton::clicked, this, [this] { restart(); });
 //         }
 //     protected:
-//         void load() override { text3()->setText(instance_.instruction); text1(6)->hide(); }
-//         void activate() override { figure()->fixer_reel_libre("xm", abscissa_); }
-//         void figureModified(int code) override { text2(0)->setText(display(figure()->valeur_objet("am"), 1)); }
+//         void load() override { text3()->setText(instance_.instruction); }
+//         void figureModified(int) override { text2(AM)->setText(display(figure()->valeur_objet("am"), 1)); }
 //     private:
 //         const IntroInstance &instance_;
-//         double abscissa_ = 0;
 //     };
 //
-//     registry.add("thales1", [] { return std::make_unique<IntroPage>(intro1); });
+//     registry.add("thales1", [] { return std::make_unique<IntroPage>(introPages[0]); });
 class Page : public TopLevelWindow, public WindowHandlers
 {
     Q_OBJECT
@@ -72,7 +72,6 @@ public:
     ~Page() override;
 
     const QString &name() const { return design_.name; }
-    const PageDesign &design() const { return design_; }
 
     TextBox *text1(int index) const { return controls_.text(QStringLiteral("Text1"), index); }
     TextBox *text2(int index) const { return controls_.text(QStringLiteral("Text2"), index); }

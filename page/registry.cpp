@@ -103,7 +103,6 @@ QWidget *WindowRegistry::show(const QString &name)
         window->show();
     window->activateWindow();
     activate(window);
-    emit windowOpened(name);
     return window;
 }
 
@@ -134,7 +133,6 @@ void WindowRegistry::discard(const QString &name, QWidget *window)
     window->removeEventFilter(this);
     if (auto *handlers = dynamic_cast<WindowHandlers *>(window))
         handlers->handleClose();
-    emit windowClosed(name);
     if (openCount() == 0) {
         // Decided from the event loop: a restart re-opens its page before that.
         QMetaObject::invokeMethod(

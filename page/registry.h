@@ -87,8 +87,6 @@ public:
     int openCount() const;
 
 signals:
-    void windowOpened(const QString &name);
-    void windowClosed(const QString &name);
     void lastWindowClosed();
 
 protected:

@@ -14,7 +14,6 @@ public:
 
     // Restarts the sequence from the clock.
     void reseedFromClock();
-    void reseed(std::uint64_t seed) { state_ = seed; }
 
     // Next number of the sequence, uniformly in [0, 1); never 1.
     double next();
