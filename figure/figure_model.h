@@ -63,6 +63,20 @@ struct Window
     double ymax = 1;
 };
 
+// How a space text asks to be seen: the unit Uxyz as a fraction of the
+// smaller side of the control, the three rotations of the frame Rxyz in
+// degrees, and the front plane that the control turns to on request, named
+// by its three points, with the number of steps of that turn.
+struct SpaceHeader
+{
+    double unitFraction = 0.1;
+    double vertical = 0;
+    double horizontal = 0;
+    double frontal = 0;
+    QString frontPlane;
+    int frontSteps = 10;
+};
+
 class Figure
 {
 public:
@@ -73,6 +87,7 @@ public:
     Style frameStyle;              // the frame Roxy's own attribute line
     QHash<int, Label> labels;      // by object index
     QStringList forbiddenOptions;  // the "Options interdites" lines, as read
+    SpaceHeader spaceHeader;       // space texts only
 
     // Reading adds objects one by one, in the order of the text.
     int add(FigureObject object);

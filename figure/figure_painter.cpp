@@ -10,37 +10,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace thales::figure {
 
-QColor colourOf(Colour colour)
-{
-    switch (colour) {
-    case Colour::Default:
-    case Colour::Black: return QColor(0, 0, 0);
-    case Colour::Red: return QColor(228, 0, 0);
-    case Colour::Green: return QColor(0, 158, 0);
-    case Colour::Blue: return QColor(0, 0, 232);
-    case Colour::Pink: return QColor(232, 0, 150);
-    case Colour::DarkGreen: return QColor(0, 100, 0);
-    case Colour::DarkBlue: return QColor(0, 0, 128);
-    }
-    return QColor(0, 0, 0);
-}
-
 namespace {
 
-// Sizes in logical pixels.
-constexpr double strokeWidth = 1.4;
-constexpr double thickStrokeWidth = 2.8;
-constexpr double markHalf = 3.5;      // half the side of a point's cross
-constexpr double thickMarkHalf = 5.0;
-constexpr double markWidth = 1.4;
-constexpr double thickMarkWidth = 2.4;
-constexpr double tickHalf = 4.0;      // half the length of a graduation tick
-constexpr double nameGap = 5.0;       // between a point's mark and its name
+constexpr double tickHalf = 4.0; // half the length of a graduation tick
 
 // Strokes anchored farther than this from the drawing are left out: a double
 // no longer places them to a pixel there. A circle of a larger radius than
@@ -49,9 +25,6 @@ constexpr double farthest = 1e12;
 constexpr double bigRadius = 1e5;
 
 bool near(QPointF p) { return std::abs(p.x()) <= farthest && std::abs(p.y()) <= farthest; } // false for NaN
-
-// A point drawn with "trait épais" gets the thick mark as well.
-bool thickPoint(const Style &s) { return s.thickMark || s.thickStroke; }
 
 // The part of a straight object that lies in `area`, as parameters of the
 // screen line a + s*d; nothing when it misses the area.
@@ -75,48 +48,6 @@ std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin,
         return std::nullopt;
     return std::make_pair(smin, smax);
 }
-
-struct Ring
-{
-    QPointF centre;
-    double r;
-};
-
-// What names keep clear of: the drawn lines, circles and marks, and the names
-// already placed.
-struct Obstacles
-{
-    std::vector<QLineF> strokes;
-    std::vector<Ring> rings;
-    std::vector<QRectF> boxes;
-
-    int crossings(const QRectF &rect) const
-    {
-        int n = 0;
-        const QLineF edges[4] = {{rect.topLeft(), rect.topRight()},
-                                 {rect.topRight(), rect.bottomRight()},
-                                 {rect.bottomRight(), rect.bottomLeft()},
-                                 {rect.bottomLeft(), rect.topLeft()}};
-        for (const QLineF &s : strokes) {
-            bool hit = rect.contains(s.p1()) || rect.contains(s.p2());
-            for (int k = 0; k < 4 && !hit; ++k)
-                hit = s.intersects(edges[k], nullptr) == QLineF::BoundedIntersection;
-            n += hit;
-        }
-        for (const Ring &c : rings) {
-            const double nx = std::clamp(c.centre.x(), rect.left(), rect.right());
-            const double ny = std::clamp(c.centre.y(), rect.top(), rect.bottom());
-            const double nearest = std::hypot(c.centre.x() - nx, c.centre.y() - ny);
-            double farthest = 0;
-            for (QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
-                farthest = std::max(farthest, QLineF(c.centre, corner).length());
-            n += nearest <= c.r && c.r <= farthest;
-        }
-        for (const QRectF &b : boxes)
-            n += 3 * rect.intersects(b);
-        return n;
-    }
-};
 
 class Painter
 {
@@ -144,20 +75,10 @@ public:
 private:
     bool shown(int i) const { return !figure_.object(i).style.hidden && isDefined(figure_.value(i)); }
 
-    // Flat caps: round ones would send every stroke through the painter's
-    // slow general rasteriser.
-    QPen pen(const Style &s, double width) const
-    {
-        QPen pen(colourOf(s.colour), width);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        return pen;
-    }
-
     void drawCurve(int i)
     {
         const Style &s = figure_.object(i).style;
-        const QPen stroke = pen(s, s.thickStroke ? thickStrokeWidth : strokeWidth);
+        const QPen stroke = strokePen(s);
         if (const auto *l = std::get_if<Line>(&figure_.value(i))) {
             const QPointF a = view_.toScreen(l->p);
             const QPointF d = view_.toScreen(l->p + l->d) - a;
@@ -267,18 +188,8 @@ private:
 
     void drawMark(int i)
     {
-        const Style &s = figure_.object(i).style;
-        const auto at = pointOf(i);
-        if (!at || s.markHidden)
-            return;
-        const bool thick = thickPoint(s);
-        const double h = thick ? thickMarkHalf : markHalf;
-        if (area_.adjusted(-h - 4, -h - 4, h + 4, h + 4).contains(*at)) {
-            p_.setPen(pen(s, thick ? thickMarkWidth : markWidth));
-            p_.drawLine(QLineF(*at + QPointF(-h, -h), *at + QPointF(h, h)));
-            p_.drawLine(QLineF(*at + QPointF(-h, h), *at + QPointF(h, -h)));
-        }
-        obstacles_.boxes.push_back(QRectF(*at - QPointF(h, h), *at + QPointF(h, h)));
+        if (const auto at = pointOf(i))
+            drawPointMark(p_, *at, figure_.object(i).style, area_, obstacles_);
     }
 
     QString nameText(int i) const
@@ -292,83 +203,10 @@ private:
         return n ? page::numbers::display(n->v, label->decimals) : QString();
     }
 
-    // The places a name may take around its point, as the top-left corner of
-    // its box. "nom au-dessus" keeps it above the point (straight above, or
-    // above to the right or left), "nom au-dessous" below, "nom à gauche" on
-    // the left; both together fix one corner. Among the places allowed, the
-    // first that crosses the fewest strokes and names wins.
-    QRectF placeName(QPointF at, QSizeF size, const Style &s, double mark) const
-    {
-        const double g = mark + nameGap;
-        const double w = size.width();
-        const double h = size.height();
-        enum Place { AboveRight, AboveLeft, BelowRight, BelowLeft, Right, Left, Above, Below };
-        const QPointF candidates[] = {
-            {at.x() + g, at.y() - g - h},       // above right
-            {at.x() - g - w, at.y() - g - h},   // above left
-            {at.x() + g, at.y() + g},           // below right
-            {at.x() - g - w, at.y() + g},       // below left
-            {at.x() + g + 2, at.y() - h / 2},   // right
-            {at.x() - g - 2 - w, at.y() - h / 2}, // left
-            {at.x() - w / 2, at.y() - g - h},   // above
-            {at.x() - w / 2, at.y() + g},       // below
-        };
-        static constexpr Place anywhere[] = {AboveRight, AboveLeft, BelowRight, BelowLeft, Right, Left, Above, Below};
-        static constexpr Place above[] = {Above, AboveRight, AboveLeft};
-        static constexpr Place below[] = {Below, BelowRight, BelowLeft};
-        static constexpr Place left[] = {Left, AboveLeft, BelowLeft};
-        static constexpr Place aboveLeft[] = {AboveLeft};
-        static constexpr Place belowLeft[] = {BelowLeft};
-        std::span<const Place> allowed = anywhere;
-        if (s.nameAbove)
-            allowed = s.nameLeft ? std::span<const Place>(aboveLeft) : above;
-        else if (s.nameBelow)
-            allowed = s.nameLeft ? std::span<const Place>(belowLeft) : below;
-        else if (s.nameLeft)
-            allowed = left;
-        QRectF best;
-        int bestScore = std::numeric_limits<int>::max();
-        for (Place k : allowed) {
-            const QRectF rect(candidates[k], size);
-            const int score = obstacles_.crossings(rect.adjusted(-1.5, -1.5, 1.5, 1.5)) +
-                              (area_.contains(rect) ? 0 : 5);
-            if (score < bestScore) {
-                bestScore = score;
-                best = rect;
-            }
-        }
-        // The name of a point inside the area is never clipped at its edges;
-        // that of a point the area does not show is cut with it.
-        if (!area_.contains(at))
-            return best;
-        best.moveLeft(std::clamp(best.left(), area_.left() + 1, std::max(area_.left() + 1, area_.right() - 1 - w)));
-        best.moveTop(std::clamp(best.top(), area_.top() + 1, std::max(area_.top() + 1, area_.bottom() - 1 - h)));
-        return best;
-    }
-
     void drawName(int i)
     {
-        const Style &s = figure_.object(i).style;
-        const auto at = pointOf(i);
-        if (!at || s.nameHidden)
-            return;
-        const QString text = nameText(i);
-        if (text.trimmed().isEmpty())
-            return;
-        const QRectF tight = metrics_.tightBoundingRect(text);
-        const double mark = s.markHidden ? 0 : thickPoint(s) ? thickMarkHalf : markHalf;
-        const QRectF box = placeName(*at, tight.size(), s, mark);
-        if (!box.intersects(area_))
-            return;
-        obstacles_.boxes.push_back(box);
-        // A thin white halo keeps the name legible where a stroke passes.
-        const QPointF baseline = box.topLeft() - tight.topLeft();
-        p_.setFont(font_);
-        p_.setPen(Qt::white);
-        for (QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
-            p_.drawText(baseline + shift, text);
-        p_.setPen(colourOf(s.colour));
-        p_.drawText(baseline, text);
+        if (const auto at = pointOf(i))
+            drawPointName(p_, *at, nameText(i), figure_.object(i).style, font_, metrics_, area_, obstacles_);
     }
 
     QPainter &p_;
@@ -377,7 +215,7 @@ private:
     QRectF area_;
     QFont font_;
     QFontMetricsF metrics_;
-    Obstacles obstacles_;
+    NameObstacles obstacles_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/figure_model.h"
+#include "figure/point_drawing.h"
 #include "figure/view_transform.h"
 
 #include <QColor>
@@ -10,8 +11,6 @@
 class QPainter;
 
 namespace thales::figure {
-
-QColor colourOf(Colour colour);
 
 // Draws a plane figure as a school figure on a white ground: lines and
 // half-lines to the edges of `area`, segments, circles and arcs, graduations,

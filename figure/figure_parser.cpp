@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace thales::figure {
 
 bool isName(QStringView text)
@@ -114,6 +116,7 @@ private:
 
     bool readPlaneHeader();
     bool readSpaceHeader();
+    bool readFrontPlane();
     bool readObjects(QStringView end);
     bool readDefinition(QStringView line);
     bool readIndented(FigureObject &o);
@@ -142,7 +145,7 @@ ParseResult Reader::read()
              expect(u"Commentaire") && expect(u"") && expect(u"Fin de la figure");
     else if (current() == u"Figure d'espace")
         ok = readSpaceHeader() && readObjects(u"Parties cachées en pointillé") && expect(u"") &&
-             expect(u"Plan de face par défaut: BCD en 10 étapes") && expect(u"") && readRestrictions() &&
+             readFrontPlane() && expect(u"") && readRestrictions() &&
              expect(u"Fin de la figure");
     else
         fail(QStringLiteral("« Figure du plan » ou « Figure d'espace » attendu"));
@@ -191,9 +194,51 @@ bool Reader::readPlaneHeader()
 bool Reader::readSpaceHeader()
 {
     figure_.space = Figure::Space::Space;
-    return expect(u"Figure d'espace") && expect(u"Numéro de version: 1") && expect(u"") &&
-           expect(u"Uxyz par rapport à la petite dimension de la fenêtre: 0.1") &&
-           expect(u"Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0") && expect(u"");
+    if (!expect(u"Figure d'espace") || !expect(u"Numéro de version: 1") || !expect(u""))
+        return false;
+    SpaceHeader &header = figure_.spaceHeader;
+    const QStringView unitPrefix = u"Uxyz par rapport à la petite dimension de la fenêtre: ";
+    const auto unit = current().startsWith(unitPrefix) ? parseNumber(current().mid(unitPrefix.size())) : std::nullopt;
+    if (!unit || !(*unit > 0))
+        return fail(QStringLiteral("« Uxyz par rapport à la petite dimension de la fenêtre: » et un nombre positif attendus"));
+    header.unitFraction = *unit;
+    ++pos_;
+    // "Rotations de Rxyz: verticale: v horizontale: h frontale: f"
+    const QStringView words[] = {u"Rotations de Rxyz: verticale: ", u" horizontale: ", u" frontale: "};
+    double *angles[] = {&header.vertical, &header.horizontal, &header.frontal};
+    QStringView rest = current();
+    for (int k = 0; k < 3; ++k) {
+        const qsizetype end = k < 2 ? rest.indexOf(words[k + 1]) : rest.size();
+        const auto angle = rest.startsWith(words[k]) && end >= 0
+                               ? parseNumber(rest.mid(words[k].size(), end - words[k].size()))
+                               : std::nullopt;
+        if (!angle)
+            return fail(QStringLiteral("« Rotations de Rxyz: verticale: v horizontale: h frontale: f » attendu"));
+        *angles[k] = *angle;
+        rest = rest.mid(end);
+    }
+    ++pos_;
+    return expect(u"");
+}
+
+// "Plan de face par défaut: BCD en 10 étapes": three one-letter point names
+// and a whole number of steps.
+bool Reader::readFrontPlane()
+{
+    const QStringView prefix = u"Plan de face par défaut: ";
+    const QStringView line = current();
+    const qsizetype in = line.indexOf(u" en ");
+    bool ok = line.startsWith(prefix) && in == prefix.size() + 3 && line.endsWith(u" étapes");
+    const QStringView names = line.mid(prefix.size(), 3);
+    ok = ok && std::all_of(names.begin(), names.end(), [](QChar c) { return c.isLetter(); });
+    const QStringView steps = ok ? line.mid(in + 4, line.size() - in - 4 - 7) : QStringView();
+    const int count = ok ? steps.toInt(&ok) : 0;
+    if (!ok || count < 1)
+        return fail(QStringLiteral("« Plan de face par défaut: XYZ en n étapes » attendu"));
+    figure_.spaceHeader.frontPlane = names.toString();
+    figure_.spaceHeader.frontSteps = count;
+    ++pos_;
+    return true;
 }
 
 bool Reader::readObjects(QStringView end)

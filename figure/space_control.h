@@ -1,13 +1,26 @@
 #pragma once
 
 #include "figure/figure_control.h"
-#include "figure/figure_model.h"
+#include "figure/space_model.h"
+#include "figure/space_view.h"
+
+#include <QTimer>
 
 namespace thales::figure {
 
-// The space figure control, for now: it holds its space figure and takes its
-// instruction lines, and draws only its white ground; the space view comes
-// later. It has no numeric objects and no point it can show.
+// The space figure control: draws a space figure seen from the view its text
+// stores, with the hidden parts dotted, and lets the pupil
+//  - turn the view by dragging the mouse anywhere but on a free point: a
+//    move to the right turns the front of the figure to the right, a move
+//    down turns it downwards, 0.4 degree per pixel, about the middle of the
+//    free points as loaded, which stays at the middle of the control;
+//  - move a free point by dragging it: it moves in the plane parallel to the
+//    screen through the point, and stays within 4.6 Uxyz of the middle, so
+//    that every view still shows it; the figure follows;
+//  - turn the view to the text's front plane ("Plan de face par défaut: BCD
+//    en 10 étapes") with the key F: in that many steps of 40 ms, by the
+//    smallest turn, until the outer side of that face of the solid faces the
+//    pupil.
 class SpaceFigureControl final : public FigureControl
 {
     Q_OBJECT
@@ -20,13 +33,46 @@ public:
     int executer_test(const QString &ligne) override;
     std::optional<QPointF> positionAffichee(const QString &nom) const override;
 
-    const Figure &figure() const { return figure_; }
+    const Figure &figure() const { return space_.definitions(); }
+    const SpaceFigure &space() const { return space_; }
+    Projection projection() const;
+
+    // Starts the animated turn to the front plane; false when the figure has
+    // no face through the three points it names.
+    bool turnToFrontPlane();
+    bool turning() const { return turnTimer_.isActive(); }
+    int turnStepsTaken() const { return turnStepsDone_; }
+    // The outer normal of the front plane's face, in the frame Rxyz.
+    std::optional<Point3> frontPlaneNormal() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    Figure figure_;
+    int movableAt(QPointF pos) const;
+    void turnStep();
+
+    SpaceFigure space_;
+    Rotation rotation_;
+    Point3 centre_;
+
+    enum class Drag { None, Turn, Move };
+    Drag drag_ = Drag::None;
+    int moved_ = -1;        // the point being moved
+    Point3 moveStart_;      // where it stood when pressed
+    QPointF pressedAt_;     // the pointer then
+    QPointF lastPointer_;   // the pointer at the last turn step
+
+    QTimer turnTimer_;
+    Rotation turnFrom_;
+    Turn turn_;
+    int turnStepsDone_ = 0;
+    bool announced_ = false;
 };
 
 } // namespace thales::figure

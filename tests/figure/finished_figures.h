@@ -21,6 +21,20 @@ struct Finished
     QString renderName() const { return QString::fromLatin1(page) + QLatin1Char('-') + QLatin1String(shot); }
 };
 
+// What a button of the space exercise's remark page leaves: these objects
+// drawn red and thick, the others of its fourteen hidden.
+inline QStringList remarkButton(const QStringList &drawn)
+{
+    QStringList lines;
+    for (const char *object : {"G1", "G2", "G3", "G4", "(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(AC)",
+                               "(AD)", "(BC)", "(BD)", "(CD)"})
+        lines << QStringLiteral("Objet dessinable %1, particularités:%2")
+                     .arg(QLatin1String(object),
+                          drawn.contains(QLatin1String(object)) ? QStringLiteral("rouge,trait épais")
+                                                                 : QStringLiteral("non dessiné"));
+    return lines;
+}
+
 inline const std::vector<Finished> &finishedFigures()
 {
     static const QStringList fourthProportionalSteps = {
@@ -54,6 +68,12 @@ inline const std::vector<Finished> &finishedFigures()
         {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}}, fourthProportionalSteps},
         // M 90 graduations from O, far beyond the window's right edge.
         {"cons4p", {{"xa", 1}, {"xb", 9}, {"xc", 9}}, fourthProportionalSteps, "far"},
+        // The remark page of the space exercise after each of its five buttons.
+        {"reciex4rem", {}, remarkButton({"G1", "G3", "(G1G3)", "(AC)"}), "button1"},
+        {"reciex4rem", {}, remarkButton({"G1", "G4", "(G1G4)", "(AD)"}), "button2"},
+        {"reciex4rem", {}, remarkButton({"G2", "G3", "(G2G3)", "(BC)"}), "button3"},
+        {"reciex4rem", {}, remarkButton({"G2", "G4", "(G2G4)", "(BD)"}), "button4"},
+        {"reciex4rem", {}, remarkButton({"G3", "G4", "(G3G4)", "(CD)"}), "button5"},
     };
     return figures;
 }

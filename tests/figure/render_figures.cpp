@@ -1,4 +1,4 @@
-// Draws every stored plane figure into shots/figures/<page>.png of the build
+// Draws every stored figure into shots/figures/<page>.png of the build
 // tree, at the size of the wide figure layout on a 1920 x 1080 screen (the
 // reminder figures also at the full-screen size), to be looked at.
 #include "data/data.h"
@@ -30,8 +30,6 @@ int main(int argc, char **argv)
             ++failures;
             continue;
         }
-        if (thales::data::figureText(page).startsWith("Figure d'espace"))
-            continue;
         control->resize(1152, 1080);
         control->grab().save(folder + "/" + page + ".png");
         if (fullScreen.contains(page)) {

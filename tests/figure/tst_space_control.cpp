@@ -1,0 +1,216 @@
+// The space figure control as a page hosts it: shown, turned and changed with
+// real mouse and key events, and given its instruction lines.
+#include "data/data.h"
+#include "figure/figure_control.h"
+#include "figure/space_control.h"
+#include "figure/space_scene.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace thales::figure;
+
+namespace {
+
+// The stored figure of a page in a shown control of the wide layout's size
+// on a 1920 x 1080 screen.
+struct Shown
+{
+    std::unique_ptr<FigureControl> made;
+    SpaceFigureControl *control = nullptr;
+
+    explicit Shown(const QString &page, QSize size = QSize(1152, 1080))
+    {
+        QString error;
+        made = creerControleFigure(thales::data::figureText(page), nullptr, &error);
+        control = qobject_cast<SpaceFigureControl *>(made.get());
+        if (!control) {
+            qWarning("%s: %s", qPrintable(page), qPrintable(error));
+            return;
+        }
+        control->resize(size);
+        control->show();
+        if (!QTest::qWaitForWindowExposed(control))
+            qWarning("the control was not shown");
+    }
+};
+
+// Presses the left button at `from`, moves in `steps` even steps to `to`,
+// releases there.
+void mouseDrag(QWidget *w, QPoint from, QPoint to, int steps = 10)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= steps; ++k)
+        QTest::mouseMove(w, from + (to - from) * k / steps);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+Point3 pointOf(const SpaceFigureControl &c, const char *name)
+{
+    return *c.space().point(c.space().indexOf(name));
+}
+
+// A place of the control far from every point of the tetrahedron.
+constexpr QPoint emptyCorner(30, 1040);
+
+} // namespace
+
+class SpaceControlTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void builtForSpaceTexts();
+    void dragTurnsTheView();
+    void turnedViewStaysCentredAndWhole();
+    void dragMovesAFreePointParallelToTheScreen();
+    void lockedPointTurnsTheViewInstead();
+    void keyTurnsToTheFrontPlaneInTenSteps();
+    void instructionLinesRaiseNoNotification();
+};
+
+void SpaceControlTest::builtForSpaceTexts()
+{
+    for (const char *page : {"reciex4", "reciex4rem"}) {
+        Shown s(page);
+        QVERIFY2(s.control, page);
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.control)->role(), QAccessible::Graphic);
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.control)->text(QAccessible::Name), QString("Figure"));
+    }
+}
+
+// Dragging to the right turns the front of the figure to the right: the
+// vertex nearest the pupil moves right, the one farthest away moves left.
+void SpaceControlTest::dragTurnsTheView()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    const Projection before = s.control->projection();
+    const char *nearest = nullptr;
+    const char *farthest = nullptr;
+    for (const char *v : {"A", "B", "C", "D"}) {
+        const double z = before.toView(pointOf(*s.control, v)).z;
+        if (!nearest || z > before.toView(pointOf(*s.control, nearest)).z)
+            nearest = v;
+        if (!farthest || z < before.toView(pointOf(*s.control, farthest)).z)
+            farthest = v;
+    }
+    const double nearX = s.control->positionAffichee(nearest)->x();
+    const double farX = s.control->positionAffichee(farthest)->x();
+    QSignalSpy changes(s.control, &FigureControl::figure_modifiee);
+    QTest::qWait(0); // let the notification after showing pass
+    changes.clear();
+    mouseDrag(s.control, emptyCorner, emptyCorner + QPoint(60, 0));
+    QVERIFY(s.control->positionAffichee(nearest)->x() > nearX + 5);
+    QVERIFY(s.control->positionAffichee(farthest)->x() < farX - 5);
+    // Turning the view changes no object: the points stay where they were.
+    QCOMPARE(pointOf(*s.control, "A").x, 0.0632635261);
+    QVERIFY(changes.isEmpty());
+}
+
+void SpaceControlTest::turnedViewStaysCentredAndWhole()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    const QPoint middle(576, 540);
+    for (QPoint move : {QPoint(300, 0), QPoint(0, 400), QPoint(-250, 180), QPoint(90, -700)}) {
+        mouseDrag(s.control, emptyCorner, emptyCorner + move);
+        const Projection view = s.control->projection();
+        QVERIFY((view.toScreen(view.centre) - QPointF(middle)).manhattanLength() < 1e-9);
+        for (const char *v : {"A", "B", "C", "D", "G1", "G2", "I"}) {
+            const QPointF at = *s.control->positionAffichee(v);
+            QVERIFY2(QRectF(s.control->rect()).adjusted(20, 20, -20, -20).contains(at), v);
+        }
+    }
+}
+
+// A free point dragged on screen moves in the plane parallel to the screen
+// through it; what is built on it follows.
+void SpaceControlTest::dragMovesAFreePointParallelToTheScreen()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    QTest::qWait(0);
+    QSignalSpy changes(s.control, &FigureControl::figure_modifiee);
+    const Projection view = s.control->projection();
+    const Point3 before = pointOf(*s.control, "A");
+    const QPoint from = s.control->positionAffichee("A")->toPoint();
+    mouseDrag(s.control, from, from + QPoint(40, 25));
+    const Point3 after = pointOf(*s.control, "A");
+    const Point3 shift = view.rotation(after - before);
+    QVERIFY(std::abs(shift.z) < 1e-9);
+    QVERIFY(std::abs(shift.x * view.scale - 40) < 1e-6);
+    QVERIFY(std::abs(shift.y * view.scale + 25) < 1e-6);
+    const Point3 g2 = pointOf(*s.control, "G2");
+    const Point3 expected = (1.0 / 3) * (after + pointOf(*s.control, "D") + pointOf(*s.control, "C"));
+    QVERIFY(norm(g2 - expected) < 1e-12);
+    QCOMPARE(changes.size(), 11);
+    QCOMPARE(changes.first().at(0).toInt(), 1);
+    QCOMPARE(changes.last().at(0).toInt(), 0);
+}
+
+void SpaceControlTest::lockedPointTurnsTheViewInstead()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    s.control->executer_instruction("Objets libres bloqués:A");
+    const Point3 before = pointOf(*s.control, "A");
+    const QPointF drawn = *s.control->positionAffichee("A");
+    const QPoint from = drawn.toPoint();
+    mouseDrag(s.control, from, from + QPoint(40, 0));
+    QCOMPARE(pointOf(*s.control, "A").x, before.x);
+    QVERIFY(*s.control->positionAffichee("A") != drawn);
+}
+
+// The key F turns the view in ten steps until the outer side of the face
+// BCD faces the pupil; the objects do not change.
+void SpaceControlTest::keyTurnsToTheFrontPlaneInTenSteps()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    const auto normal = s.control->frontPlaneNormal();
+    QVERIFY(normal);
+    // The outer side of BCD is the one away from A.
+    const Point3 b = pointOf(*s.control, "B");
+    QVERIFY(dot(*normal, pointOf(*s.control, "A") - b) < 0);
+    QVERIFY(s.control->projection().rotation(*normal).z < 0.5);
+    s.control->setFocus();
+    QTest::keyClick(s.control, Qt::Key_F);
+    QVERIFY(s.control->turning());
+    QTRY_VERIFY(!s.control->turning());
+    QVERIFY(std::abs(s.control->projection().rotation(*normal).z - 1) < 1e-12);
+    QCOMPARE(s.control->turnStepsTaken(), 10);
+    QCOMPARE(pointOf(*s.control, "B").x, b.x);
+    // Facing BCD from outside: the face, its edges and its centroid G1 are seen.
+    const Projection view = s.control->projection();
+    const Occluders occluders(s.control->space(), view);
+    for (auto [p, q] : {std::pair{"B", "C"}, std::pair{"C", "D"}, std::pair{"D", "B"}}) {
+        const Point3 from = pointOf(*s.control, p);
+        const Point3 to = pointOf(*s.control, q);
+        QVERIFY(occluders.hidden(view.toView(from), view.rotation(to - from), 0, 1).empty());
+    }
+    QVERIFY(!occluders.hides(view.toView(pointOf(*s.control, "G1"))));
+    QVERIFY(occluders.hides(view.toView(pointOf(*s.control, "G2"))));
+    s.control->grab().save(QStringLiteral(THALES_SHOTS_DIR "/reciex4-facing-BCD.png"));
+}
+
+void SpaceControlTest::instructionLinesRaiseNoNotification()
+{
+    Shown s("reciex4rem");
+    QVERIFY(s.control);
+    QTest::qWait(0);
+    QSignalSpy changes(s.control, &FigureControl::figure_modifiee);
+    s.control->executer_instruction("Objet dessinable G1, particularités:rouge,trait épais");
+    s.control->executer_instruction("Objet dessinable (AC), particularités:rouge,trait épais");
+    s.control->executer_instruction("Objets libres bloqués:A,B");
+    QVERIFY(changes.isEmpty());
+    const Style g1 = s.control->figure().object(s.control->figure().indexOf("G1")).style;
+    QVERIFY(g1.colour == Colour::Red && g1.thickStroke && !g1.hidden && !g1.thickMark);
+    QVERIFY(!s.control->space().isMovable(s.control->space().indexOf("A")));
+}
+
+QTEST_MAIN(SpaceControlTest)
+#include "tst_space_control.moc"
