@@ -6,6 +6,10 @@ The committed .txt files are the program's data; this script only spares
 writing sibling figures that differ in a few values by hand, and it must
 reproduce the committed texts byte for byte (check with --check).
 
+Every definition written is checked against the figure language's kind table
+(figure/kinds.cpp): its words must be those of one kind, with as many free
+parameters as that kind has.
+
 Each object entry is (name, definition, parameters, attributes):
 - name: the object's name, or None for an unnamed line, segment or half-line,
   whose definition is then "Droite (AB)", "Segment [AB]" or "Demi-droite [Au)";
@@ -15,9 +19,11 @@ Each object entry is (name, definition, parameters, attributes):
 """
 
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+KIND_TABLE = os.path.join(HERE, "..", "..", "figure", "kinds.cpp")
 CRLF = "\r\n"
 
 LEN = "longueur du segment [{}] (unité de longueur Uoxy)"
@@ -38,9 +44,61 @@ def reference(entry):
     return name if name is not None else definition.split(" ", 1)[1]
 
 
+NAME_RX = r"[A-Za-z][A-Za-z0-9']*"
+NUMBER_RX = r"-?[0-9]+(?:\.[0-9]+)?"
+# The operand places of the kind table's patterns, by slot letter.
+SLOT_RX = {
+    "P": NAME_RX,
+    "c": NAME_RX,
+    "l": r"\([A-Za-z0-9']+\)|" + NAME_RX,
+    "L": r"\([A-Za-z0-9']+\)",
+    "S": r"\[[A-Za-z0-9']+\]",
+    "R": r"\[[A-Za-z0-9']+\)",
+    "e": NAME_RX + r"(?:\+" + NAME_RX + r")?|[0-9]+/[0-9]+",
+    "r": NUMBER_RX,
+    "k": "[12]",
+    "g": "[0-9]+",
+    "3": "[A-Za-z]{3}",
+    "4": "[A-Za-z]{4}",
+}
+
+
+def kind_table():
+    """The kinds of the program's kind table: (kind, regex of a definition, free parameters, unnamed)."""
+    with open(KIND_TABLE, encoding="utf-8") as f:
+        source = f.read()
+    rows = re.findall(r'\{Kind::(\w+), (?:nullptr|u"([^"]*)"), u"([^"]*)", VK::\w+, (\d+),', source)
+    if not rows:
+        raise SystemExit("no kind rows found in " + KIND_TABLE)
+    kinds = []
+    for kind, keyword, pattern, parameters in rows:
+        parts = re.split(r"%(.)", pattern)
+        rx = "".join(re.escape(part) if i % 2 == 0 else "(?:" + SLOT_RX[part] + ")" for i, part in enumerate(parts))
+        if keyword:
+            rx = re.escape(keyword + " ") + rx
+        kinds.append((kind, re.compile("^" + rx + "$"), int(parameters), bool(keyword)))
+    return kinds
+
+
+KINDS = kind_table()
+
+
+def check_kind(entry):
+    name, definition, params, _ = entry
+    count = 0 if params is None else len(params)
+    for kind, rx, parameters, unnamed in KINDS:
+        if unnamed == (name is None) and rx.match(definition):
+            if parameters != count:
+                raise SystemExit("{}: {} takes {} free parameters, not {}".format(
+                    reference(entry), kind, parameters, count))
+            return
+    raise SystemExit("{}: no kind of the kind table reads \"{}\"".format(reference(entry), definition))
+
+
 def object_lines(objects, space):
     lines = []
     for entry in objects:
+        check_kind(entry)
         name, definition, params, attrs = entry
         lines.append(definition if name is None else name + " " + definition)
         ref = reference(entry)

@@ -4,10 +4,12 @@
 // name they refer to is defined before it is used.
 //
 // The reader below is the test's own small one, independent of the figure
-// engine: a definition line is read by position (the first word is the name),
-// and the rest is matched against the fixed words of each kind, longest first.
+// engine's parser: a definition line is read by position (the first word is
+// the name), and the rest is matched against the fixed words of each kind of
+// the figure language's kind table, longest first.
 
 #include "data.h"
+#include "figure/kinds.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -53,11 +55,13 @@ bool isNumber(const QString &s)
 
 enum class Category { Point, Real, Length, Line, Circle, Solid, Segment, HalfLine };
 
-// One kind of definition line. In a form, %X stands for an operand:
-// %P a point, %C a circle or arc, %l a line reference or a named line,
-// %L a line reference "(XY)", %S a segment reference "[XY]", %H a half-line
-// "[XY)", %e an abscissa expression, %r a number, %k "1" or "2", %g a whole
-// number, %3 and %4 three or four one-letter vertex names written together.
+// One kind of definition line, as the figure language's kind table gives it.
+// In a form, %X stands for an operand, by the table's slot letters: %P a point,
+// %c a circle or arc, %l a line reference or a named line, %L a line
+// reference "(XY)", %S a segment reference "[XY]", %R a half-line "[XY)", %e
+// an abscissa expression, %r a number, %k "1" or "2", %g a whole number, %3
+// and %4 three or four one-letter vertex names written together. The test
+// numbers the kinds from 1 in the table's order of declaration.
 struct Kind {
     Kind(int number, const QString &form, Category category, int parameters, bool unnamed = false)
         : number(number), form(form), category(category), parameters(parameters), unnamed(unnamed)
@@ -75,47 +79,43 @@ struct Kind {
     int fixedLength = 0;
 };
 
+Category categoryOf(const thales::figure::KindSpec &spec)
+{
+    using thales::figure::ValueKind;
+    using K = thales::figure::Kind;
+    switch (spec.kind) {
+    case K::FreeReal: return Category::Real;
+    case K::Length: return Category::Length;
+    case K::Segment: return Category::Segment;
+    case K::HalfLine: return Category::HalfLine;
+    default: break;
+    }
+    switch (spec.yields) {
+    case ValueKind::Point:
+    case ValueKind::Point3: return Category::Point;
+    case ValueKind::Line: return Category::Line;
+    case ValueKind::Circle: return Category::Circle;
+    case ValueKind::Solid: return Category::Solid;
+    case ValueKind::Number: break;
+    }
+    qFatal("a number kind the test does not know");
+}
+
 QList<Kind> makeKinds()
 {
-    using C = Category;
-    QList<Kind> kinds = {
-        {1, QStringLiteral("point libre"), C::Point, 2},
-        {2, QStringLiteral("point libre dans l'espace"), C::Point, 3},
-        {3, QStringLiteral("point libre sur la droite %L"), C::Point, 1},
-        {4, QStringLiteral("point libre sur le cercle %C"), C::Point, 1},
-        {5, QStringLiteral("point libre sur l'arc %C"), C::Point, 1},
-        {6, QStringLiteral("point libre sur le segment %S"), C::Point, 1},
-        {7, QStringLiteral("réel libre"), C::Real, 1},
-        {8, QStringLiteral("milieu du segment %S"), C::Point, 0},
-        {9, QStringLiteral("projeté de %P sur %L parallèlement à %L"), C::Point, 0},
-        {10, QStringLiteral("projeté orthogonal de %P sur %L"), C::Point, 0},
-        {11, QStringLiteral("point d'abscisse %e dans le repère %L"), C::Point, 0},
-        {12, QStringLiteral("droite parallèle à %L passant par %P"), C::Line, 0},
-        {13, QStringLiteral("droite perpendiculaire à %L passant par %P"), C::Line, 0},
-        {14, QStringLiteral("point d'intersection des droites %l et %l"), C::Point, 0},
-        {15, QStringLiteral("point d'intersection %k de la droite %l et du cercle %C"), C::Point, 0},
-        {16, QStringLiteral("cercle de centre %P et de rayon %r (unité Uoxy)"), C::Circle, 0},
-        {17, QStringLiteral("cercle de centre %P passant par %P"), C::Circle, 0},
-        {18, QStringLiteral("cercle de diamètre %S"), C::Circle, 0},
-        {19, QStringLiteral("demi-cercle d'origine %P et d'extrémité %P"), C::Circle, 0},
-        {20, QStringLiteral("image de %P par la symétrie de centre %P"), C::Point, 0},
-        {21, QStringLiteral("image de %P par la symétrie d'axe %L"), C::Point, 0},
-        {22, QStringLiteral("image de %P par la translation transformant %P en %P"), C::Point, 0},
-        {23, QStringLiteral("longueur du segment %S (unité de longueur Uoxy)"), C::Length, 0},
-        {24, QStringLiteral("droite munie du repère (%P,vec(%P,%P)) graduation %g"), C::Line, 0},
-        {25, QStringLiteral("centre de gravité du triangle %3"), C::Point, 0},
-        {26, QStringLiteral("polyèdre convexe de sommets %4"), C::Solid, 0},
-        {27, QStringLiteral("Segment %S"), C::Segment, 0, true},
-        {28, QStringLiteral("Droite %L"), C::Line, 0, true},
-        {29, QStringLiteral("Demi-droite %H"), C::HalfLine, 0, true},
-    };
+    QList<Kind> kinds;
+    for (const thales::figure::KindSpec &spec : thales::figure::kindTable()) {
+        const QString pattern = QString::fromUtf16(spec.pattern);
+        const QString form = spec.keyword ? QString::fromUtf16(spec.keyword) + u' ' + pattern : pattern;
+        kinds.append(Kind(int(spec.kind) + 1, form, categoryOf(spec), spec.freeParameters, spec.keyword != nullptr));
+    }
     const QHash<QChar, QString> operandRx = {
         {u'P', kNameRx},
-        {u'C', kNameRx},
+        {u'c', kNameRx},
         {u'l', QStringLiteral("\\([A-Za-z0-9']+\\)|") + kNameRx},
         {u'L', QStringLiteral("\\([A-Za-z0-9']+\\)")},
         {u'S', QStringLiteral("\\[[A-Za-z0-9']+\\]")},
-        {u'H', QStringLiteral("\\[[A-Za-z0-9']+\\)")},
+        {u'R', QStringLiteral("\\[[A-Za-z0-9']+\\)")},
         {u'e', kNameRx + QStringLiteral("(?:\\+") + kNameRx + QStringLiteral(")?|[0-9]+/[0-9]+")},
         {u'r', kNumberRx},
         {u'k', QStringLiteral("[12]")},
@@ -391,7 +391,7 @@ QString parseFigure(const QString &text, Figure &f)
     return {};
 }
 
-Category categoryOf(int kindNumber)
+Category categoryOfNumber(int kindNumber)
 {
     return kindNumbered(kindNumber).category;
 }
@@ -442,11 +442,11 @@ QString resolveReferences(Figure &f)
             QString error;
             switch (kind.codes[k].unicode()) {
             case u'P': error = point(op); break;
-            case u'C': error = named(op, Category::Circle, "circle"); break;
+            case u'c': error = named(op, Category::Circle, "circle"); break;
             case u'l': error = op.startsWith(u'(') ? pair(op) : named(op, Category::Line, "line"); break;
             case u'L':
             case u'S':
-            case u'H': error = pair(op); break;
+            case u'R': error = pair(op); break;
             case u'e':
                 if (!op.contains(u'/'))
                     for (const QString &name : op.split(u'+'))
@@ -471,7 +471,7 @@ QString resolveReferences(Figure &f)
         } else {
             if (!isName(entry.name))
                 return QStringLiteral("\"%1\" is not a name").arg(entry.name);
-            defined.insert(entry.name, categoryOf(entry.kind));
+            defined.insert(entry.name, categoryOfNumber(entry.kind));
         }
     }
 
