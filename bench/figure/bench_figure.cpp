@@ -4,7 +4,7 @@
 #include "figure/figure_painter.h"
 #include "figure/figure_parser.h"
 #include "figure/instructions.h"
-#include "tests/figure/finished_figures.h"
+#include "support/finished_figures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -61,7 +61,7 @@ void paintFrame(benchmark::State &state, const char *page, bool afterSteps)
 {
     Figure f = stored(QString::fromLatin1(page));
     if (afterSteps) {
-        const auto &finished = thales::figure::testing::finishedFigure(page);
+        const auto &finished = thales::support::finishedFigure(page);
         for (const auto &[name, value] : finished.reals)
             f.setFreeReal(QString::fromLatin1(name), value);
         for (const QString &line : finished.lines)

@@ -6,7 +6,7 @@
 #include "figure/figure_parser.h"
 #include "figure/instructions.h"
 #include "figure/space_painter.h"
-#include "tests/figure/finished_figures.h"
+#include "support/finished_figures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +23,7 @@ SpaceFigure stored(const char *page, bool afterSteps)
     auto read = parseFigure(thales::data::figureText(QString::fromLatin1(page)));
     SpaceFigure f(read.figure ? *read.figure : Figure());
     if (afterSteps)
-        for (const QString &line : thales::figure::testing::finishedFigure(page).lines)
+        for (const QString &line : thales::support::finishedFigure(page).lines)
             applyInstruction(f.definitions(), line);
     return f;
 }

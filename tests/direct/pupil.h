@@ -7,6 +7,7 @@
 #include "figure/figure_control.h"
 #include "page/controls.h"
 #include "page/page.h"
+#include "support/menu_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,15 @@ inline void choose(QWidget *mainWindow, const QString &item)
         qFatal("no menu item %s", qPrintable(item));
     action->trigger();
     QApplication::processEvents();
+}
+
+// Chooses the menu item that shows the window, as the menu's table names it.
+inline void chooseItemOf(QWidget *mainWindow, const QString &window)
+{
+    const QString item = thales::support::menuItemOpening(window);
+    if (item.isEmpty())
+        qFatal("no menu item shows %s", qPrintable(window));
+    choose(mainWindow, item);
 }
 
 // The open page of that name, as the registry holds it.

@@ -67,12 +67,13 @@ class DirectPages : public QObject
 
     void closeAllPages() { pupil::closePages(*program_); }
 
+    // Opens the page with the menu item that shows it.
     template<typename PageType>
-    PageType *open(const char *menuItem, const char *name)
+    PageType *open(const QString &name)
     {
-        pupil::choose(main_, QString::fromUtf8(menuItem));
+        pupil::chooseItemOf(main_, name);
         QCoreApplication::processEvents(); // the figure's first notification
-        return pupil::page<PageType>(*program_, QString::fromLatin1(name));
+        return pupil::page<PageType>(*program_, name);
     }
 
     // Drags the point and tells whether it moved on screen.
@@ -102,20 +103,17 @@ private slots:
     // font the program draws it with.
     void designTextsFitTheirBoxes_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
-        QTest::newRow("thales1") << "menudirectintro1" << "thales1";
-        QTest::newRow("thales3") << "menudirectintro3" << "thales3";
-        QTest::newRow("quorvex0") << "menuénoncé" << "quorvex0";
+        QTest::newRow("thales1") << "thales1";
+        QTest::newRow("thales3") << "thales3";
+        QTest::newRow("quorvex0") << "quorvex0";
         for (int k = 1; k <= 5; ++k)
-            QTest::addRow("quorvexex%d", k) << QStringLiteral("menuex%1direct").arg(k)
-                                            << QStringLiteral("quorvexex%1").arg(k);
+            QTest::addRow("quorvexex%d", k) << QStringLiteral("quorvexex%1").arg(k);
     }
     void designTextsFitTheirBoxes()
     {
-        QFETCH(QString, item);
         QFETCH(QString, name);
-        auto *page = open<page::Page>(item.toUtf8().constData(), name.toLatin1().constData());
+        auto *page = open<page::Page>(name);
         QVERIFY(page);
         const QString overflowing = pupil::textOverflowing(page);
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing));
@@ -125,16 +123,15 @@ private slots:
 
     void introNewPage_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("instruction");
-        QTest::newRow("thales1") << "menudirectintro1" << "thales1"
+        QTest::newRow("thales1") << "thales1"
                                  << "Les droites vertes sont parallèles. On peut déplacer les points A, B, C avant de "
                                     "mesurer les longueurs avec l'outil rouge";
-        QTest::newRow("thales2") << "menudirectintro2" << "thales2"
+        QTest::newRow("thales2") << "thales2"
                                  << "Les droites vertes sont parallèles.  On peut déplacer les points A, B, C avant "
                                     "de mesurer les longueurs avec l'outil rouge";
-        QTest::newRow("thales3") << "menudirectintro3" << "thales3"
+        QTest::newRow("thales3") << "thales3"
                                  << "Les droites vertes sont parallèles. On peut déplacer les points A, B, C avant de "
                                     "mesurer les longueurs avec l'outil rouge";
     }
@@ -142,10 +139,9 @@ private slots:
     // labels hidden, and M placed by the page's abscissa.
     void introNewPage()
     {
-        QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QString, instruction);
-        auto *page = open<IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        auto *page = open<IntroPage>(name);
         QVERIFY(page);
         QCOMPARE(page->text3()->text(), instruction);
         for (int row = 0; row < 6; ++row) {
@@ -169,18 +165,16 @@ private slots:
     // way round, the locks, the three quotients and the final remark.
     void introSixMeasurements_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("firstDecimals");
-        QTest::newRow("thales1") << "menudirectintro1" << "thales1" << 1;
-        QTest::newRow("thales3") << "menudirectintro3" << "thales3" << 2;
+        QTest::newRow("thales1") << "thales1" << 1;
+        QTest::newRow("thales3") << "thales3" << 2;
     }
     void introSixMeasurements()
     {
-        QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(int, firstDecimals);
-        auto *page = open<IntroPage>(item.toUtf8().constData(), name.toLatin1().constData());
+        auto *page = open<IntroPage>(name);
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         auto rulerShown = [&] { return numbers::display(figure->valeur_objet(QStringLiteral("a")), 1); };
@@ -247,7 +241,7 @@ private slots:
     // again and keeps what was measured.
     void introReactivation()
     {
-        auto *page = open<IntroPage>("menudirectintro2", "thales2");
+        auto *page = open<IntroPage>(QStringLiteral("thales2"));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragOnto(figure, "u1", "A");
@@ -259,7 +253,7 @@ private slots:
 
         main_->activateWindow();
         QCoreApplication::processEvents();
-        pupil::choose(main_, QStringLiteral("menudirectintro2"));
+        pupil::chooseItemOf(main_, QStringLiteral("thales2"));
         QCOMPARE(pupil::page<IntroPage>(*program_, "thales2"), page);
         QCOMPARE(page->abscissa(), abscissa);
         QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), abscissa);
@@ -270,7 +264,7 @@ private slots:
     // "Autre figure" twice: each time a fresh page, nothing measured or locked.
     void introRestart()
     {
-        auto *page = open<IntroPage>("menudirectintro1", "thales1");
+        auto *page = open<IntroPage>(QStringLiteral("thales1"));
         QVERIFY(page);
         for (int round = 0; round < 2; ++round) {
             pupil::dragOnto(page->figure(), "u1", "A");
@@ -296,7 +290,7 @@ private slots:
 
     void statementPage()
     {
-        auto *page = open<page::Page>("menuénoncé", "quorvex0");
+        auto *page = open<page::Page>(QStringLiteral("quorvex0"));
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : énoncé"));
         QCOMPARE(page->text3()->text(),
@@ -355,7 +349,7 @@ private slots:
         QFETCH(QColor, maskedColour);
         QFETCH(QList<int>, black);
         const QString number = name.right(1);
-        auto *page = open<page::Page>(qPrintable(QStringLiteral("menuex%1direct").arg(number)), qPrintable(name));
+        auto *page = open<page::Page>(name);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Théorème de Thalès : exercices ") + number);
         QCOMPARE(page->text3()->text(), QStringLiteral("Les droites vertes sont parallèles. On peut déplacer les "
@@ -449,7 +443,7 @@ private slots:
         QFETCH(QList<int>, pair);
         QFETCH(QString, mistake);
         QFETCH(bool, right);
-        auto *page = open<page::Page>(qPrintable(QStringLiteral("menuex%1direct").arg(name.right(1))), qPrintable(name));
+        auto *page = open<page::Page>(name);
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragBy(figure, "M", {12, -7});
@@ -552,7 +546,7 @@ private slots:
     {
         QFETCH(QString, point);
         QFETCH(QString, onto);
-        auto *page = open<page::Page>("menuex1direct", "quorvexex1");
+        auto *page = open<page::Page>(QStringLiteral("quorvexex1"));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragOnto(figure, point, onto);
@@ -573,7 +567,7 @@ private slots:
     // rows, "Vérifier", "Bien"; closing the page closes the calculator.
     void roadOfOneRequest()
     {
-        auto *page = open<page::Page>("menuex1direct", "quorvexex1");
+        auto *page = open<page::Page>(QStringLiteral("quorvexex1"));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         pupil::dragBy(figure, "M", {-15, -10});
@@ -592,7 +586,7 @@ private slots:
         QVERIFY(!calculator->text2()->text().isEmpty());
         QVERIFY(calculator->text2()->text() != QLatin1String("impossible"));
 
-        pupil::choose(main_, QStringLiteral("menuex1direct"));
+        pupil::chooseItemOf(main_, QStringLiteral("quorvexex1"));
         pupil::type(page->text1(exercise::numberBox(chapters::FirstNumerator)), am);
         pupil::type(page->text1(exercise::numberBox(chapters::FirstDenominator)), ab);
         pupil::type(page->text1(exercise::numberBox(chapters::SecondNumerator)), an);

@@ -3,7 +3,7 @@
 // reminder figures also at the full-screen size), to be looked at.
 #include "data/data.h"
 #include "figure/figure_control.h"
-#include "finished_figures.h"
+#include "support/finished_figures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,8 +11,8 @@
 
 #include <cstdio>
 
-using thales::figure::testing::Finished;
-using thales::figure::testing::finishedFigures;
+using thales::support::Finished;
+using thales::support::finishedFigures;
 
 int main(int argc, char **argv)
 {

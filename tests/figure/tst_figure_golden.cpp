@@ -18,7 +18,7 @@
 // PNGs (git status, git diff --stat) and commit them.
 #include "data/data.h"
 #include "figure/figure_control.h"
-#include "finished_figures.h"
+#include "support/finished_figures.h"
 
 #include <QDir>
 #include <QImage>
@@ -30,8 +30,8 @@
 #include <memory>
 
 using namespace thales::figure;
-using thales::figure::testing::Finished;
-using thales::figure::testing::finishedFigures;
+using thales::support::Finished;
+using thales::support::finishedFigures;
 
 namespace {
 
