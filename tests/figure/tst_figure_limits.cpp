@@ -4,6 +4,7 @@
 // object comes back when its operands are sound again, and drawing always
 // returns.
 #include "fixture.h"
+#include "values.h"
 
 #include "data/data.h"
 #include "figure/figure_control.h"
@@ -21,34 +22,12 @@
 #include <random>
 
 using namespace thales::figure;
+using thales::figure::testing::nonFinite;
+using thales::figure::testing::numbersOf;
 
 namespace {
 
 constexpr double maxDouble = std::numeric_limits<double>::max();
-
-// Every number a value holds, whatever its kind.
-std::vector<double> numbersOf(const Value &v)
-{
-    if (const auto *p = std::get_if<Point>(&v))
-        return {p->x, p->y};
-    if (const auto *l = std::get_if<Line>(&v))
-        return {l->p.x, l->p.y, l->d.x, l->d.y, l->graduation};
-    if (const auto *c = std::get_if<Circle>(&v))
-        return {c->centre.x, c->centre.y, c->r, c->start, c->sweep};
-    if (const auto *n = std::get_if<Number>(&v))
-        return {n->v};
-    return {};
-}
-
-// The first object that exists with a value that is not a number, or an empty text.
-QString nonFinite(const Figure &f)
-{
-    for (int i = 0; i < f.count(); ++i)
-        for (double x : numbersOf(f.value(i)))
-            if (!std::isfinite(x))
-                return f.object(i).name;
-    return {};
-}
 
 bool sameValue(const Value &a, const Value &b)
 {
