@@ -56,6 +56,25 @@ using SpaceValue = std::variant<Undefined, Point3, Line3, Polyhedron3>;
 
 inline bool isDefined(const SpaceValue &v) { return !std::holds_alternative<Undefined>(v); }
 
+// Whether every number of a space value is finite (an undefined value has none).
+inline bool isFinite(const SpaceValue &v)
+{
+    auto finite = [](Point3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    if (const auto *p = std::get_if<Point3>(&v))
+        return finite(*p);
+    if (const auto *l = std::get_if<Line3>(&v))
+        return finite(l->p) && finite(l->d);
+    if (const auto *solid = std::get_if<Polyhedron3>(&v)) {
+        for (const Point3 &p : solid->vertices)
+            if (!finite(p))
+                return false;
+        for (const Face3 &f : solid->faces)
+            if (!finite(f.normal) || !std::isfinite(f.offset))
+                return false;
+    }
+    return true;
+}
+
 // The convex hull of `vertices`, or nothing when they do not span a volume
 // (all in one plane, on one line, or coincident).
 std::optional<Polyhedron3> convexHull(const std::vector<Point3> &vertices);

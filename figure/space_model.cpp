@@ -157,11 +157,15 @@ SpaceValue SpaceFigure::compute(const FigureObject &o) const
     }
 }
 
+// As in the plane: a value that is not finite is undefined, and so is all
+// that is built on it, until its operands give a finite value again.
 void SpaceFigure::recompute()
 {
     values_.assign(figure_.count(), Undefined{});
-    for (int i = 0; i < figure_.count(); ++i)
-        values_[i] = compute(figure_.object(i));
+    for (int i = 0; i < figure_.count(); ++i) {
+        SpaceValue v = compute(figure_.object(i));
+        values_[i] = isFinite(v) ? std::move(v) : SpaceValue(Undefined{});
+    }
 }
 
 bool SpaceFigure::isMovable(int i) const
@@ -174,7 +178,7 @@ bool SpaceFigure::isMovable(int i) const
 
 bool SpaceFigure::moveTo(int i, Point3 to)
 {
-    if (!isMovable(i))
+    if (!isMovable(i) || !std::isfinite(to.x) || !std::isfinite(to.y) || !std::isfinite(to.z))
         return false;
     figure_.object(i).parameters = {to.x, to.y, to.z};
     recompute();

@@ -35,7 +35,8 @@ public:
 
     // A free point that the pupil may move now: free, unlocked, drawn.
     bool isMovable(int i) const;
-    // Puts a movable point at `to` and recomputes; false when it may not move.
+    // Puts a movable point at `to` and recomputes; false when it may not move
+    // or `to` is not finite.
     bool moveTo(int i, Point3 to);
 
     // The middle of the free points as they stand: where the view turns about.

@@ -1,9 +1,11 @@
 #include "figure_language_input.h"
 
 #include "data/data.h"
+#include "figure/figure_control.h"
 #include "figure/figure_painter.h"
 #include "figure/figure_parser.h"
 #include "figure/instructions.h"
+#include "figure/space_model.h"
 #include "figure/values.h"
 #include "page/numbers.h"
 
@@ -37,11 +39,56 @@ void draw(const Figure &f)
                         QFont());
 }
 
+bool finite(figure::Point3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+void checkFinite(const figure::SpaceFigure &f, const char *after)
+{
+    for (int i = 0; i < f.count(); ++i) {
+        const figure::SpaceValue &v = f.value(i);
+        bool sound = true;
+        if (const auto *p = std::get_if<figure::Point3>(&v))
+            sound = finite(*p);
+        else if (const auto *l = std::get_if<figure::Line3>(&v))
+            sound = finite(l->p) && finite(l->d);
+        else if (const auto *solid = std::get_if<figure::Polyhedron3>(&v))
+            for (const figure::Point3 &p : solid->vertices)
+                sound = sound && finite(p);
+        if (!sound) {
+            std::fprintf(stderr, "after %s, %s exists with a value that is not a number\n", after,
+                         qPrintable(f.object(i).name));
+            std::abort();
+        }
+    }
+}
+
+// A space figure: its control drawn as loaded, its free points moved.
+void readSpaceFigure(const QString &text, Figure definitions)
+{
+    if (auto control = figure::creerControleFigure(text)) {
+        QImage image(240, 220, QImage::Format_RGB32);
+        control->resize(image.size());
+        control->render(&image);
+    }
+    figure::SpaceFigure f(std::move(definitions));
+    checkFinite(f, "reading");
+    const double far = std::numeric_limits<double>::max();
+    for (const figure::Point3 to : {figure::Point3{}, figure::Point3{far, -far, far}, figure::Point3{1e-300, 0, 0}}) {
+        for (int i = 0; i < f.count(); ++i)
+            f.moveTo(i, to);
+        checkFinite(f, "moving");
+        f.freePointsCentre();
+    }
+}
+
 void readFigureText(const QString &text)
 {
     auto result = figure::parseFigure(text);
     if (!result.figure)
         return;
+    if (result.figure->space == Figure::Space::Space) {
+        readSpaceFigure(text, std::move(*result.figure));
+        return;
+    }
     Figure &f = *result.figure;
     checkFinite(f, "reading");
     draw(f);

@@ -1,14 +1,14 @@
 // libFuzzer's entry points for the figure language (see figure_language_input.h).
 #include "figure_language_input.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
+    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(*argc, *argv);
     return 0;
 }
 
