@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -49,36 +50,48 @@ std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin,
     return std::make_pair(smin, smax);
 }
 
-class Painter
+// Lays a figure out as the calls that draw it, in the order they are made:
+// curves first, then the points' marks, then their names.
+class FrameBuilder
 {
 public:
-    Painter(QPainter &p, const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font)
-        : p_(p), figure_(f), view_(v), area_(area), font_(font), metrics_(font)
+    FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font)
+        : figure_(f), view_(v), area_(area), metrics_(font)
     {
+        frame_.area = area;
+        frame_.font = font;
     }
 
-    void paint()
+    FigureFrame build()
     {
-        p_.fillRect(area_, Qt::white);
-        p_.setRenderHint(QPainter::Antialiasing, true);
         for (int i = 0; i < figure_.count(); ++i)
             if (shown(i))
-                drawCurve(i);
+                layCurve(i);
         for (int i = 0; i < figure_.count(); ++i)
             if (shown(i))
-                drawMark(i);
+                layMark(i);
         for (int i = 0; i < figure_.count(); ++i)
             if (shown(i))
-                drawName(i);
+                layName(i);
+        return std::move(frame_);
     }
 
 private:
     bool shown(int i) const { return !figure_.object(i).style.hidden && isDefined(figure_.value(i)); }
 
-    void drawCurve(int i)
+    // Starts the call of an object's curve, to which its lines are added.
+    DrawnItem &startStrokes(const Style &s, DrawnItem::Kind kind)
+    {
+        DrawnItem &item = frame_.items.emplace_back();
+        item.kind = kind;
+        item.colour = colourOf(s.colour);
+        item.penWidth = s.thickStroke ? thickStrokeWidth : strokeWidth;
+        return item;
+    }
+
+    void layCurve(int i)
     {
         const Style &s = figure_.object(i).style;
-        const QPen stroke = strokePen(s);
         if (const auto *l = std::get_if<Line>(&figure_.value(i))) {
             const QPointF a = view_.toScreen(l->p);
             const QPointF d = view_.toScreen(l->p + l->d) - a;
@@ -91,29 +104,27 @@ private:
             if (!range)
                 return;
             const QLineF drawn(a + range->first * d, a + range->second * d);
-            p_.setPen(stroke);
-            p_.drawLine(drawn);
+            DrawnItem &item = startStrokes(s, DrawnItem::Kind::Strokes);
+            item.lines.push_back(drawn);
             obstacles_.strokes.push_back(drawn);
             if (l->graduation > 0)
-                drawTicks(a, d, l->graduation, *range);
+                layTicks(a, d, l->graduation, *range, item.lines);
         } else if (const auto *c = std::get_if<Circle>(&figure_.value(i))) {
             const QPointF centre = view_.toScreen(c->centre);
             const double r = c->r * view_.scale();
             if (!near(centre) || !(r <= farthest))
                 return;
-            p_.setPen(stroke);
-            p_.setBrush(Qt::NoBrush);
-            drawRound(centre, r, c->start, c->sweep);
+            layRound(s, centre, r, c->start, c->sweep);
             obstacles_.rings.push_back({centre, r});
         }
     }
 
     // A circle or an arc; one of a huge radius only over the angles from which
     // it can reach the drawing.
-    void drawRound(QPointF centre, double r, double start, double sweep)
+    void layRound(const Style &s, QPointF centre, double r, double start, double sweep)
     {
         if (r <= bigRadius) {
-            drawChords(centre, r, start, sweep);
+            layChords(s, centre, r, start, sweep);
             return;
         }
         const QPointF towards = area_.center() - centre;
@@ -132,16 +143,16 @@ private:
             const double lo = std::max(offset, 0.0);
             const double hi = std::min(offset + 2 * half, sweep);
             if (lo < hi)
-                drawChords(centre, r, start + lo, hi - lo);
+                layChords(s, centre, r, start + lo, hi - lo);
         }
     }
 
     // A circle or an arc as chords of about 16 pixels, which sit within a tenth
     // of a pixel of the curve and draw several times faster than the curve.
-    void drawChords(QPointF centre, double r, double start, double sweep)
+    void layChords(const Style &s, QPointF centre, double r, double start, double sweep)
     {
         const int chords = int(std::clamp(std::ceil(r * sweep / 16), 24.0, 2048.0));
-        std::vector<QLineF> lines;
+        std::vector<QLineF> &lines = startStrokes(s, DrawnItem::Kind::JoinedStrokes).lines;
         lines.reserve(chords);
         auto at = [&](int k) {
             const double a = start + sweep * k / chords;
@@ -153,10 +164,9 @@ private:
             lines.emplace_back(previous, next);
             previous = next;
         }
-        p_.drawLines(lines.data(), int(lines.size()));
     }
 
-    void drawTicks(QPointF a, QPointF d, double step, std::pair<double, double> range)
+    void layTicks(QPointF a, QPointF d, double step, std::pair<double, double> range, std::vector<QLineF> &lines) const
     {
         const double length = std::hypot(d.x(), d.y());
         if (!(step * length >= 3))
@@ -170,7 +180,7 @@ private:
             return;
         for (int j = 0; j <= int(ticks); ++j) {
             const QPointF at = a + (first + j) * step * d;
-            p_.drawLine(QLineF(at - across, at + across));
+            lines.emplace_back(at - across, at + across);
         }
     }
 
@@ -186,10 +196,10 @@ private:
         return std::nullopt;
     }
 
-    void drawMark(int i)
+    void layMark(int i)
     {
         if (const auto at = pointOf(i))
-            drawPointMark(p_, *at, figure_.object(i).style, area_, obstacles_);
+            layPointMark(*at, figure_.object(i).style, area_, obstacles_, frame_.items);
     }
 
     QString nameText(int i) const
@@ -203,29 +213,123 @@ private:
         return n ? page::numbers::display(n->v, label->decimals) : QString();
     }
 
-    void drawName(int i)
+    void layName(int i)
     {
         if (const auto at = pointOf(i))
-            drawPointName(p_, *at, nameText(i), figure_.object(i).style, font_, metrics_, area_, obstacles_);
+            layPointName(*at, nameText(i), figure_.object(i).style, metrics_, area_, obstacles_, frame_.items);
     }
 
-    QPainter &p_;
     const Figure &figure_;
     const ViewTransform &view_;
     QRectF area_;
-    QFont font_;
     QFontMetricsF metrics_;
     NameObstacles obstacles_;
+    FigureFrame frame_;
 };
 
+// The tiles of `tile` pixels that the boxes touch within `bounds`, as a region
+// built row by row: one union per box would cost far more than the drawing it
+// saves.
+QRegion tiledRegion(const std::vector<QRect> &boxes, const QRect &bounds)
+{
+    constexpr int tile = 16;
+    if (boxes.empty() || bounds.isEmpty())
+        return {};
+    const int columns = (bounds.width() + tile - 1) / tile;
+    const int rows = (bounds.height() + tile - 1) / tile;
+    std::vector<bool> touched(std::size_t(columns) * rows, false);
+    bool any = false;
+    for (const QRect &box : boxes) {
+        const QRect inside = box.intersected(bounds).translated(-bounds.topLeft());
+        if (inside.isEmpty())
+            continue;
+        any = true;
+        for (int row = inside.top() / tile; row <= inside.bottom() / tile; ++row)
+            for (int column = inside.left() / tile; column <= inside.right() / tile; ++column)
+                touched[std::size_t(row) * columns + column] = true;
+    }
+    if (!any)
+        return {};
+    // The painter cuts a stroke that leaves the bounding box of its clip at
+    // that box's edges and draws the cut ends flat, which changes the pixels
+    // near those edges. With the area's two far corners in the region, the
+    // box is the area itself, where the whole drawing cuts its strokes too;
+    // and a region of several rectangles clips every pixel as it is.
+    touched.front() = true;
+    touched.back() = true;
+    std::vector<QRect> spans;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            if (!touched[std::size_t(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && touched[std::size_t(row) * columns + column])
+                ++column;
+            spans.push_back(QRect(bounds.left() + first * tile, bounds.top() + row * tile, (column - first) * tile, tile)
+                                .intersected(bounds));
+        }
+    }
+    QRegion region;
+    region.setRects(spans.data(), int(spans.size()));
+    return region;
+}
+
 } // namespace
+
+FigureFrame layoutFigure(const Figure &figure, const ViewTransform &view, const QRectF &area, const QFont &font)
+{
+    return FrameBuilder(figure, view, area, font).build();
+}
+
+void drawFrame(QPainter &painter, const FigureFrame &frame, const QRegion *within)
+{
+    painter.save();
+    painter.fillRect(frame.area, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    std::vector<QRect> reach;
+    for (const DrawnItem &item : frame.items) {
+        if (within) {
+            reach.clear();
+            item.addReach(reach);
+            if (std::none_of(reach.begin(), reach.end(), [within](const QRect &r) { return within->intersects(r); }))
+                continue;
+        }
+        drawItem(painter, item, frame.font);
+    }
+    painter.restore();
+}
+
+QRegion changedRegion(const FigureFrame &before, const FigureFrame &after)
+{
+    if (before.area != after.area || before.font != after.font)
+        return QRegion(before.area.toAlignedRect()) | QRegion(after.area.toAlignedRect());
+    // The calls that both frames make, in the same order, draw the same pixels;
+    // every other call, of either frame, marks where it reaches.
+    std::vector<QRect> reach;
+    std::size_t next = 0;
+    for (const DrawnItem &old : before.items) {
+        std::size_t k = next;
+        while (k < after.items.size() && !old.sameAs(after.items[k]))
+            ++k;
+        if (k == after.items.size()) {
+            old.addReach(reach);
+            continue;
+        }
+        for (; next < k; ++next)
+            after.items[next].addReach(reach);
+        next = k + 1;
+    }
+    for (; next < after.items.size(); ++next)
+        after.items[next].addReach(reach);
+    return tiledRegion(reach, after.area.toAlignedRect());
+}
 
 void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
                  const QFont &font)
 {
-    painter.save();
-    Painter(painter, figure, view, area, font).paint();
-    painter.restore();
+    drawFrame(painter, layoutFigure(figure, view, area, font));
 }
 
 } // namespace thales::figure

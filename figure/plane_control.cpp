@@ -19,6 +19,8 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     , figure_(std::move(figure))
 {
     prepareFigureWidget(*this);
+    // Every pixel is drawn by the frame, white ground included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     QFont names = font();
     names.setPointSizeF(14);
@@ -33,7 +35,7 @@ ViewTransform PlaneFigureControl::view() const
 void PlaneFigureControl::executer_instruction(const QString &ligne)
 {
     if (applyInstruction(figure_, ligne))
-        update();
+        figureChanged();
 }
 
 double PlaneFigureControl::valeur_objet(const QString &nom) const
@@ -44,7 +46,7 @@ double PlaneFigureControl::valeur_objet(const QString &nom) const
 void PlaneFigureControl::fixer_reel_libre(const QString &nom, double valeur)
 {
     if (figure_.setFreeReal(nom, valeur))
-        update();
+        figureChanged();
 }
 
 int PlaneFigureControl::executer_test(const QString &ligne)
@@ -62,10 +64,42 @@ std::optional<QPointF> PlaneFigureControl::positionAffichee(const QString &nom) 
     return view().toScreen(*p);
 }
 
-void PlaneFigureControl::paintEvent(QPaintEvent *)
+void PlaneFigureControl::figureChanged()
 {
+    frameStale_ = true;
+    if (layoutPosted_)
+        return;
+    layoutPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            layoutPosted_ = false;
+            if (frameStale_)
+                layOut();
+        },
+        Qt::QueuedConnection);
+}
+
+void PlaneFigureControl::layOut()
+{
+    FigureFrame next = layoutFigure(figure_, view(), QRectF(rect()), font());
+    const bool resized = next.area != frame_.area || next.font != frame_.font;
+    const QRegion changed = resized ? QRegion() : changedRegion(frame_, next);
+    frame_ = std::move(next);
+    frameStale_ = false;
+    // A new size or font repaints the whole control anyway.
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void PlaneFigureControl::paintEvent(QPaintEvent *event)
+{
+    // Painted before the posted layout ran (a grab right after a change), or
+    // at a new size: lay out now; what changed elsewhere follows.
+    if (frameStale_ || frame_.area != QRectF(rect()) || frame_.font != font())
+        layOut();
     QPainter painter(this);
-    paintFigure(painter, figure_, view(), QRectF(rect()), font());
+    drawFrame(painter, frame_, &event->region());
 }
 
 // A few pixels, more on a screen set to a larger size.
@@ -124,7 +158,7 @@ void PlaneFigureControl::dragTowards(QPointF pointer)
         figure_.recompute();
         return;
     }
-    update();
+    figureChanged();
     emit figure_modifiee(1);
 }
 

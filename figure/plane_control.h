@@ -2,6 +2,7 @@
 
 #include "figure/figure_control.h"
 #include "figure/figure_model.h"
+#include "figure/figure_painter.h"
 #include "figure/view_transform.h"
 
 namespace thales::figure {
@@ -35,8 +36,15 @@ private:
     int draggableAt(QPointF pos) const;
     double hitDistance() const;
     void dragTowards(QPointF pointer);
+    // After each change of the figure: the frame is laid out again once the
+    // current event is handled, and only where it changed is drawn again.
+    void figureChanged();
+    void layOut();
 
     Figure figure_;
+    FigureFrame frame_;        // what the control shows, or is about to show
+    bool frameStale_ = true;   // the figure changed since frame_ was laid out
+    bool layoutPosted_ = false;
     int dragged_ = -1;     // the point being dragged, or -1
     QPointF pressOffset_;  // from the pointer to the point, kept through the drag
     bool announced_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace thales::figure {
@@ -91,9 +92,9 @@ QRectF placeName(const NameObstacles &obstacles, QPointF at, QSizeF size, const 
 
 } // namespace
 
-QPen strokePen(const Style &s, double width)
+QPen strokePen(QColor colour, double width)
 {
-    QPen pen(colourOf(s.colour), width);
+    QPen pen(colour, width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
@@ -126,22 +127,25 @@ int NameObstacles::crossings(const QRectF &rect) const
     return n;
 }
 
-void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles)
+void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles,
+                  std::vector<DrawnItem> &items)
 {
     if (s.markHidden)
         return;
     const bool thick = thickPoint(s);
     const double h = thick ? thickMarkHalf : markHalf;
     if (area.adjusted(-h - 4, -h - 4, h + 4, h + 4).contains(at)) {
-        painter.setPen(strokePen(s, thick ? thickMarkWidth : markWidth));
-        painter.drawLine(QLineF(at + QPointF(-h, -h), at + QPointF(h, h)));
-        painter.drawLine(QLineF(at + QPointF(-h, h), at + QPointF(h, -h)));
+        DrawnItem mark;
+        mark.colour = colourOf(s.colour);
+        mark.penWidth = thick ? thickMarkWidth : markWidth;
+        mark.lines = {QLineF(at + QPointF(-h, -h), at + QPointF(h, h)), QLineF(at + QPointF(-h, h), at + QPointF(h, -h))};
+        items.push_back(std::move(mark));
     }
     obstacles.boxes.push_back(QRectF(at - QPointF(h, h), at + QPointF(h, h)));
 }
 
-void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, const QFont &font,
-                   const QFontMetricsF &metrics, const QRectF &area, NameObstacles &obstacles)
+void layPointName(QPointF at, const QString &text, const Style &s, const QFontMetricsF &metrics, const QRectF &area,
+                  NameObstacles &obstacles, std::vector<DrawnItem> &items)
 {
     if (s.nameHidden || text.trimmed().isEmpty())
         return;
@@ -151,14 +155,115 @@ void drawPointName(QPainter &painter, QPointF at, const QString &text, const Sty
     if (!box.intersects(area))
         return;
     obstacles.boxes.push_back(box);
-    // A thin white halo keeps the name legible where a stroke passes.
-    const QPointF baseline = box.topLeft() - tight.topLeft();
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    for (QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
-        painter.drawText(baseline + shift, text);
-    painter.setPen(colourOf(s.colour));
-    painter.drawText(baseline, text);
+    DrawnItem name;
+    name.kind = DrawnItem::Kind::Name;
+    name.colour = colourOf(s.colour);
+    name.baseline = box.topLeft() - tight.topLeft();
+    name.text = text;
+    // The glyphs' ink and their advance, with the halo and the smoothing of
+    // their edges around them.
+    name.inkBox = (tight | metrics.boundingRect(text)).translated(name.baseline).adjusted(-3, -3, 3, 3);
+    items.push_back(std::move(name));
+}
+
+void drawItem(QPainter &painter, const DrawnItem &item, const QFont &font)
+{
+    switch (item.kind) {
+    case DrawnItem::Kind::Strokes:
+        painter.setPen(strokePen(item.colour, item.penWidth));
+        for (const QLineF &line : item.lines)
+            painter.drawLine(line);
+        break;
+    case DrawnItem::Kind::JoinedStrokes:
+        painter.setPen(strokePen(item.colour, item.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLines(item.lines.data(), int(item.lines.size()));
+        break;
+    case DrawnItem::Kind::Name:
+        // A thin white halo keeps the name legible where a stroke passes.
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        for (QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
+            painter.drawText(item.baseline + shift, item.text);
+        painter.setPen(item.colour);
+        painter.drawText(item.baseline, item.text);
+        break;
+    }
+}
+
+namespace {
+
+// Exact comparisons: a point that moved by the least amount is drawn again.
+bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+bool same(const QLineF &a, const QLineF &b) { return same(a.p1(), b.p1()) && same(a.p2(), b.p2()); }
+
+} // namespace
+
+bool DrawnItem::sameAs(const DrawnItem &other) const
+{
+    if (kind != other.kind || colour != other.colour)
+        return false;
+    if (kind == Kind::Name)
+        return same(baseline, other.baseline) && text == other.text;
+    return penWidth == other.penWidth &&
+           std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end(),
+                      [](const QLineF &a, const QLineF &b) { return same(a, b); });
+}
+
+void DrawnItem::addReach(std::vector<QRect> &rects) const
+{
+    if (kind == Kind::Name) {
+        rects.push_back(inkBox.toAlignedRect());
+        return;
+    }
+    // Long strokes are cut into short pieces, and runs of short ones (chords,
+    // ticks, a cross) gathered, so that a slanted line reaches a thin band of
+    // boxes rather than the whole box around it.
+    const double margin = penWidth / 2 + 2;
+    std::optional<QRectF> run;
+    auto close = [&] {
+        if (run)
+            rects.push_back(run->adjusted(-margin, -margin, margin, margin).toAlignedRect());
+        run.reset();
+    };
+    for (const QLineF &line : lines) {
+        const int pieces = int(std::clamp(std::ceil(line.length() / reachPiece), 1.0, 4096.0));
+        for (int k = 0; k < pieces; ++k) {
+            const QPointF from = line.pointAt(double(k) / pieces);
+            const QPointF to = line.pointAt(double(k + 1) / pieces);
+            const QRectF piece(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                               QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+            if (run) {
+                const QRectF grown(QPointF(std::min(run->left(), piece.left()), std::min(run->top(), piece.top())),
+                                   QPointF(std::max(run->right(), piece.right()),
+                                           std::max(run->bottom(), piece.bottom())));
+                if (std::max(grown.width(), grown.height()) <= reachPiece) {
+                    run = grown;
+                    continue;
+                }
+                close();
+            }
+            run = piece;
+        }
+    }
+    close();
+}
+
+void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles)
+{
+    std::vector<DrawnItem> items;
+    layPointMark(at, s, area, obstacles, items);
+    for (const DrawnItem &item : items)
+        drawItem(painter, item, painter.font());
+}
+
+void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, const QFont &font,
+                   const QFontMetricsF &metrics, const QRectF &area, NameObstacles &obstacles)
+{
+    std::vector<DrawnItem> items;
+    layPointName(at, text, s, metrics, area, obstacles, items);
+    for (const DrawnItem &item : items)
+        drawItem(painter, item, font);
 }
 
 } // namespace thales::figure

@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPen>
+#include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <vector>
 
@@ -25,7 +27,8 @@ inline constexpr double thickStrokeWidth = 2.8;
 
 // The pen of a stroke of this style: flat caps, as round ones would send every
 // stroke through the painter's slow general rasteriser.
-QPen strokePen(const Style &s, double width);
+QPen strokePen(QColor colour, double width);
+inline QPen strokePen(const Style &s, double width) { return strokePen(colourOf(s.colour), width); }
 inline QPen strokePen(const Style &s) { return strokePen(s, s.thickStroke ? thickStrokeWidth : strokeWidth); }
 
 struct Ring
@@ -45,16 +48,52 @@ struct NameObstacles
     int crossings(const QRectF &rect) const;
 };
 
-// Draws a point's mark, a small cross (thicker for "marque épaisse" or "trait
-// épais"), unless its style hides it or it lies outside `area`; the mark
-// becomes an obstacle.
-void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles);
+// One drawing call of a figure: strokes of one pen, or a point's name with
+// its halo.
+struct DrawnItem
+{
+    enum class Kind {
+        Strokes,       // each line drawn on its own
+        JoinedStrokes, // the lines drawn in one call (the chords of a circle)
+        Name,
+    };
+    Kind kind = Kind::Strokes;
+    QColor colour;
+    double penWidth = 0;       // strokes
+    std::vector<QLineF> lines; // strokes
+    QPointF baseline;          // name: where its text starts
+    QString text;              // name
+    QRectF inkBox;             // name: every pixel its text and halo may touch
 
-// Draws a point's name or label beside it within `area`: where its style
+    // Adds boxes, none much longer than `reachPiece` pixels along a stroke,
+    // that hold every pixel the call may touch.
+    void addReach(std::vector<QRect> &rects) const;
+    static constexpr double reachPiece = 48;
+
+    // The same call: the same kind, colour, pen, text and exactly the same
+    // places, so that it draws the same pixels.
+    bool sameAs(const DrawnItem &other) const;
+};
+
+// Makes the call; `font` is that of the names.
+void drawItem(QPainter &painter, const DrawnItem &item, const QFont &font);
+
+// Lays out a point's mark, a small cross (thicker for "marque épaisse" or
+// "trait épais"), unless its style hides it; the mark is drawn when it lies
+// near enough to `area`, and becomes an obstacle.
+void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles,
+                  std::vector<DrawnItem> &items);
+
+// Lays out a point's name or label beside it within `area`: where its style
 // says ("nom au-dessus", "nom au-dessous", "nom à gauche"), otherwise at the
 // first place around the point that crosses the fewest obstacles; with a thin
 // white halo. A name is kept inside `area` unless its point lies outside. The
 // name becomes an obstacle.
+void layPointName(QPointF at, const QString &text, const Style &s, const QFontMetricsF &metrics, const QRectF &area,
+                  NameObstacles &obstacles, std::vector<DrawnItem> &items);
+
+// Lays out and draws a point's mark, or its name.
+void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles);
 void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, const QFont &font,
                    const QFontMetricsF &metrics, const QRectF &area, NameObstacles &obstacles);
 
