@@ -16,7 +16,7 @@ enum class WindowRole {
 // What a top-level window of the program is built with.
 struct WindowSettings
 {
-    QString name{};    // its name in the window registry ("thales1", "minical2")
+    QString name{};    // its name in the window registry ("thales1", "athales")
     QString caption{}; // title bar text, also the name screen readers announce
     WindowRole role = WindowRole::Frame;
     Colour background = colours::windowBackground;
