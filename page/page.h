@@ -78,7 +78,6 @@ public:
     TextBox *text3(int index = noIndex) const { return controls_.text(QStringLiteral("Text3"), index); }
     CommandButton *command1(int index = noIndex) const { return controls_.button(QStringLiteral("Command1"), index); }
     CommandButton *command2(int index = noIndex) const { return controls_.button(QStringLiteral("Command2"), index); }
-    LineControl *line1(int index) const { return controls_.line(QStringLiteral("Line1"), index); }
     const ControlSet &controls() const { return controls_; }
 
     // The page's figure control, never null: a figure text that cannot be read
