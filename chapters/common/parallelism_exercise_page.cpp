@@ -13,33 +13,14 @@ namespace {
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// A quotient as a fraction: its numerator over its bar over its denominator,
-// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
-void addFraction(page::ControlTable &controls, int left, int barTop, Text1Role numerator, const char *numeratorText,
-                 Text2Role bar, const char *barText, Text1Role denominator, const char *denominatorText,
-                 int barHeight = 276)
-{
-    controls.push_back(label("Text1", numerator, text(numeratorText), {left, barTop - 240, 612, 300}, black));
-    controls.push_back(label("Text2", bar, text(barText), {left, barTop, 612, barHeight}, black));
-    controls.push_back(label("Text1", denominator, text(denominatorText), {left, barTop + 240, 612, 372}, black));
-}
-
 page::PageDesign exerciseDesign(const ParallelismExerciseInstance &instance)
 {
-    const QuotientNames &q = instance.question;
     page::ControlTable controls;
     controls.push_back(instructionBox({120, 0, instance.statementWidth, 732}));
     controls.push_back(button("Command2", QStringLiteral("Calculatrice"), {120, 840, 1572, 372}));
     controls.push_back(label("Text2", Prompt, QStringLiteral("Compléter"), {120, 1320, 1452, 372}));
-    controls.push_back(label("Text1", FirstPartLabel, QStringLiteral("D'une part :"), {120, 1920, 1332, 372}));
-    addFraction(controls, 1680, 1920, QuestionFirstNumerator, q.firstNumerator, QuestionFirstBar, "---- =",
-                QuestionFirstDenominator, q.firstDenominator);
-    controls.push_back(entry("Text2", FirstAnswer, {2280, 1920, 612, 372}));
-    controls.push_back(label("Text1", OtherPartLabel, QStringLiteral("D'autre part :"), {120, 2880, 1332, 372}));
-    addFraction(controls, 1680, 2880, QuestionSecondNumerator, q.secondNumerator, QuestionSecondBar, "---- =",
-                QuestionSecondDenominator, q.secondDenominator);
-    controls.push_back(entry("Text2", SecondAnswer, {2280, 2880, 612, 372}));
-    controls.push_back(button("Command1", QStringLiteral("Vérifier"), {120, 3480, 1332, 372}));
+    addQuestion(controls, instance.question, entry("Text2", FirstAnswer, {2280, 1920, 612, 372}),
+                entry("Text2", SecondAnswer, {2280, 2880, 612, 372}));
     controls.insert(controls.end(), instance.solution.begin(), instance.solution.end());
     return {.name = QString::fromLatin1(instance.name),
             .caption = QString::fromUtf8(instance.caption),
@@ -50,6 +31,31 @@ page::PageDesign exerciseDesign(const ParallelismExerciseInstance &instance)
 }
 
 } // namespace
+
+// A quotient as a fraction: its numerator over its bar over its denominator,
+// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
+void addFraction(page::ControlTable &controls, int left, int barTop, Text1Role numerator, const char *numeratorText,
+                 Text2Role bar, const char *barText, Text1Role denominator, const char *denominatorText,
+                 int barHeight)
+{
+    controls.push_back(label("Text1", numerator, text(numeratorText), {left, barTop - 240, 612, 300}, black));
+    controls.push_back(label("Text2", bar, text(barText), {left, barTop, 612, barHeight}, black));
+    controls.push_back(label("Text1", denominator, text(denominatorText), {left, barTop + 240, 612, 372}, black));
+}
+
+void addQuestion(page::ControlTable &controls, const QuotientNames &q, const ControlDesign &firstAnswer,
+                 const ControlDesign &secondAnswer)
+{
+    controls.push_back(label("Text1", FirstPartLabel, QStringLiteral("D'une part :"), {120, 1920, 1332, 372}));
+    addFraction(controls, 1680, 1920, QuestionFirstNumerator, q.firstNumerator, QuestionFirstBar, "---- =",
+                QuestionFirstDenominator, q.firstDenominator);
+    controls.push_back(firstAnswer);
+    controls.push_back(label("Text1", OtherPartLabel, QStringLiteral("D'autre part :"), {120, 2880, 1332, 372}));
+    addFraction(controls, 1680, 2880, QuestionSecondNumerator, q.secondNumerator, QuestionSecondBar, "---- =",
+                QuestionSecondDenominator, q.secondDenominator);
+    controls.push_back(secondAnswer);
+    controls.push_back(button("Command1", QStringLiteral("Vérifier"), {120, 3480, 1332, 372}));
+}
 
 page::ControlTable sameOrderSolution(const SameOrderSolution &texts)
 {

@@ -32,10 +32,15 @@ enum Text1Role {
     SecondLineFirstDenominator = 14,
     SecondLineSecondNumerator = 15,
     SecondLineSecondDenominator = 16,
+    // The space variant writes each answer as one over a number:
+    FirstAnswerNumerator = 17,  // "1" over the first answer box
+    SecondAnswerNumerator = 18, // "1" over the second
 };
 enum Text2Role {
     Prompt = 0, // "Compléter"
     Therefore = 1,
+    FirstAnswerBar = 2,  // the space variant's bar over the first answer box
+    SecondAnswerBar = 4, // and over the second
     TheoremUsed = 3,
     FirstAnswer = 6,
     QuestionFirstBar = 7,
@@ -82,6 +87,18 @@ struct SameOrderSolution
     const char *pointsOrder;  // "et A, M, B et A, N C "
     const char *conclusion;   // "donc (MN) et (BC) sont parallèles"
 };
+
+// A quotient as a fraction: its numerator over its bar over its denominator,
+// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
+void addFraction(page::ControlTable &controls, int left, int barTop, parallelism::Text1Role numerator,
+                 const char *numeratorText, parallelism::Text2Role bar, const char *barText,
+                 parallelism::Text1Role denominator, const char *denominatorText, int barHeight = 276);
+
+// The question's rows: "D'une part :", the first quotient followed by "=" and
+// the first answer box; "D'autre part :", the second quotient and its box;
+// and "Vérifier".
+void addQuestion(page::ControlTable &controls, const QuotientNames &question, const page::ControlDesign &firstAnswer,
+                 const page::ControlDesign &secondAnswer);
 
 // The seventeen boxes of such a model solution, in their places under the
 // question, visible as designed (the page hides them at load).

@@ -11,6 +11,8 @@ void registerConverseChapter(page::WindowRegistry &registry)
 {
     chapters::registerPages<chapters::ParallelismExercisePage>(registry, exercisePages);
     chapters::registerPages<chapters::ReminderPage>(registry, std::span(&centroidReminder, 1));
+    chapters::registerPages<SpaceExercisePage>(registry, std::span(&spaceExercise, 1));
+    chapters::registerPages<SpaceRemarkPage>(registry, std::span(&spaceRemark, 1));
 }
 
 } // namespace thales::converse

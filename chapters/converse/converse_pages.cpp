@@ -61,6 +61,44 @@ const std::array<ParallelismExerciseInstance, 3> exercisePages = {{
      .calculator = "minical3"},
 }};
 
+// --- The space exercise and its remark ------------------------------------
+
+const SpaceExerciseInstance spaceExercise = {
+    .name = "reciex4",
+    .caption = "Réciproque du théorème de Thalès : exercice 4",
+    .statement = "Considérer un tétraèdre ABCD, le centre de gravité G1 de BCD et le centre de gravité G2 de ACD. "
+                 "Démontrer que (G1G2) et (AB) sont parallèles. (utiliser le milieu I de [CD])",
+    .question = {"IG1", "IB", "IG2", "IA"},
+    .expected = {.first = 3, .second = 3},
+    .solution = sameOrderSolution({.firstLine = {"IG1", "IB", "IG2", "IA"},
+                                   .secondLine = {"IG1", "IB ", "IG2", "IA"},
+                                   .pointsOrder = "et I, G1, B et I, G2, A",
+                                   .conclusion = "donc (G1G2) et (AB) sont parallèles"}),
+    .reminder = "p",
+    .remark = "reciex4rem",
+};
+
+// Each button draws two centroids, their line and the edge through the two
+// vertices opposite their faces; it hides the ten other objects.
+const SpaceRemarkInstance spaceRemark = {
+    .name = "reciex4rem",
+    .caption = "Réciproque du théorème de Thalès : exercice 4",
+    .remark = "On démontrerait de même que la droite qui passe par les centres de gravité de deux faces "
+              "quelconques est parallèle à une arète",
+    .buttons = {{
+        {"1", {"+G1", "-G2", "+G3", "-G4", "+(G1G3)", "-(G1G4)", "-(G2G3)", "-(G2G4)", "-(G3G4)", "+(AC)", "-(AD)",
+               "-(BC)", "-(BD)", "-(CD)"}},
+        {"2", {"+G1", "-G2", "+G4", "-G3", "+(G1G4)", "-(G1G3)", "-(G2G3)", "-(G2G4)", "-(G3G4)", "+(AD)", "-(AC)",
+               "-(BC)", "-(BD)", "-(CD)"}},
+        {"3", {"+G2", "-G1", "+G3", "-G4", "+(G2G3)", "-(G1G4)", "-(G1G3)", "-(G2G4)", "-(G3G4)", "+(BC)", "-(AD)",
+               "-(AC)", "-(BD)", "-(CD)"}},
+        {"4", {"+G4", "-G1", "+G2", "-G3", "+(G2G4)", "-(G1G3)", "-(G2G3)", "-(G1G4)", "-(G3G4)", "+(BD)", "-(AD)",
+               "-(BC)", "-(AC)", "-(CD)"}},
+        {"5", {"+G3", "-G1", "+G4", "-G2", "+(G3G4)", "-(G1G4)", "-(G2G3)", "-(G2G4)", "-(G1G3)", "+(CD)", "-(AD)",
+               "-(BC)", "-(BD)", "-(AC)"}},
+    }},
+};
+
 // --- Reminder pages -------------------------------------------------------
 
 const ReminderInstance centroidReminder = {

@@ -2,6 +2,8 @@
 
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/common/reminder_page.h"
+#include "chapters/converse/space_exercise_page.h"
+#include "chapters/converse/space_remark_page.h"
 
 #include <array>
 
@@ -10,5 +12,7 @@ namespace thales::converse {
 
 extern const std::array<chapters::ParallelismExerciseInstance, 3> exercisePages; // reciex1 to reciex3
 extern const chapters::ReminderInstance centroidReminder;                        // p
+extern const SpaceExerciseInstance spaceExercise;                                 // reciex4
+extern const SpaceRemarkInstance spaceRemark;                                     // reciex4rem
 
 } // namespace thales::converse

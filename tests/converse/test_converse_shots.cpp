@@ -3,6 +3,8 @@
 // per screen size; each run writes its own folder.
 
 #include "chapters/common/parallelism_exercise_page.h"
+#include "chapters/converse/space_exercise_page.h"
+#include "chapters/converse/space_remark_page.h"
 #include "direct/pupil.h"
 
 #include <QDir>
@@ -54,6 +56,32 @@ private slots:
         pupil::click(page->checkButton());
         QVERIFY(page->checkButton()->isHidden());
         QVERIFY(saved(page, QStringLiteral("reciex1-solved")));
+    }
+
+    // The space exercise as loaded and solved.
+    void spaceExercise()
+    {
+        pupil::choose(main_, QStringLiteral("menuréciex4"));
+        auto *page = pupil::page<converse::SpaceExercisePage>(*program_, QStringLiteral("reciex4"));
+        QVERIFY(page);
+        QVERIFY(saved(page, QStringLiteral("reciex4")));
+        for (QChar c : QStringLiteral("33"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        pupil::click(page->checkButton());
+        QVERIFY(!page->remarkButton()->isHidden());
+        QVERIFY(saved(page, QStringLiteral("reciex4-solved")));
+    }
+
+    // The remark page as loaded and after each of its five buttons.
+    void spaceRemark()
+    {
+        auto *page = qobject_cast<converse::SpaceRemarkPage *>(program_->registry().show(QStringLiteral("reciex4rem")));
+        QVERIFY(page);
+        QVERIFY(saved(page, QStringLiteral("reciex4rem")));
+        for (int i = 0; i < 5; ++i) {
+            pupil::click(page->pairButton(i));
+            QVERIFY(saved(page, QStringLiteral("reciex4rem-%1").arg(i + 1)));
+        }
     }
 
     void centroidReminder()

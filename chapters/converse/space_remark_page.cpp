@@ -1,0 +1,52 @@
+#include "chapters/converse/space_remark_page.h"
+
+#include "chapters/common/design_rows.h"
+
+namespace thales::converse {
+
+using namespace chapters;
+
+namespace {
+
+page::PageDesign remarkDesign(const SpaceRemarkInstance &instance)
+{
+    page::ControlTable controls;
+    controls.push_back(paragraph("Text3", noIndex, QString(), {120, 0, 4572, 1452}));
+    for (int i = 0; i < int(instance.buttons.size()); ++i)
+        controls.push_back({.kind = ControlKind::Button, .name = "Command1", .index = i,
+                            .text = QString::fromLatin1(instance.buttons[i].caption),
+                            .place = {600 * i, 1680, 612, 372}});
+    return {.name = QString::fromLatin1(instance.name),
+            .caption = QString::fromUtf8(instance.caption),
+            .layout = page::FigureLayout::Wide,
+            .figurePlace = {4920, 0},
+            .controls = std::move(controls)};
+}
+
+} // namespace
+
+QString remarkLine(const char *object)
+{
+    const bool drawn = object[0] == '+';
+    return QStringLiteral("Objet dessinable %1, particularités:%2")
+        .arg(QString::fromLatin1(object + 1),
+             drawn ? QStringLiteral("rouge,trait épais") : QStringLiteral("non dessiné"));
+}
+
+SpaceRemarkPage::SpaceRemarkPage(const SpaceRemarkInstance &instance)
+    : Page(remarkDesign(instance)), instance_(instance)
+{
+    for (int i = 0; i < int(instance.buttons.size()); ++i) {
+        connect(pairButton(i), &QPushButton::clicked, this, [this, i] {
+            for (const char *object : instance_.buttons[i].objects)
+                figure()->executer_instruction(remarkLine(object));
+        });
+    }
+}
+
+void SpaceRemarkPage::load()
+{
+    text3()->setText(QString::fromUtf8(instance_.remark));
+}
+
+} // namespace thales::converse
