@@ -4,6 +4,7 @@
 #include "figure/figure_painter.h"
 #include "figure/figure_parser.h"
 #include "figure/instructions.h"
+#include "chapters/direct/direct_pages.h"
 #include "support/finished_figures.h"
 
 #include <QGuiApplication>
@@ -41,9 +42,9 @@ void dragStepThales1(benchmark::State &state)
 {
     Figure f = stored(QStringLiteral("thales1"));
     const int u1 = f.indexOf(QStringLiteral("u1"));
-    const QString names[] = {QStringLiteral("a"),  QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("m1"),
-                             QStringLiteral("m2"), QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("n1"),
-                             QStringLiteral("n2"), QStringLiteral("c1"), QStringLiteral("c2")};
+    QStringList names;
+    for (const char *name : thales::direct::introPages[0].readings)
+        names << QString::fromLatin1(name);
     double x = -5.1;
     for (auto _ : state) {
         x = x < -3 ? x + 0.01 : -5.1;
