@@ -5,6 +5,7 @@
 #include "chapters/constructions/constructions_chapter.h"
 #include "chapters/converse/converse_chapter.h"
 #include "chapters/direct/direct_chapter.h"
+#include "chapters/further/further_chapter.h"
 #include "page/fonts.h"
 #include "tools/calculator.h"
 
@@ -19,6 +20,7 @@ void registerWindows(page::WindowRegistry &registry)
     tools::registerCalculators(registry);
     direct::registerDirectChapter(registry);
     converse::registerConverseChapter(registry);
+    further::registerFurtherChapter(registry);
     constructions::registerConstructionsChapter(registry);
 }
 

@@ -11,6 +11,7 @@ namespace thales::chapters {
 using namespace exercise;
 using page::colours::black;
 using page::colours::red;
+using page::colours::windowBackground;
 namespace numbers = page::numbers;
 
 namespace {
@@ -27,6 +28,30 @@ bool shownOnLeft(const LengthExerciseInstance &instance, int row)
     return inProportion(instance, row) && row != instance.soughtRow();
 }
 
+// Whether the pupil types the name at that place of the proportion row.
+bool nameTyped(const LengthExerciseInstance &instance, int place)
+{
+    return instance.proportionNames == ProportionNames::Typed && place != instance.soughtPlace;
+}
+
+// Whether a typed name is the segment's, read either way ("EI" or "IE"),
+// exactly: no blank, no other case.
+bool namesSegment(const QString &typed, const QString &name)
+{
+    return typed == name || (name.size() == 2 && typed == QString(name[1]) + name[0]);
+}
+
+page::Colour valueColour(const LengthExerciseInstance &instance, int row)
+{
+    if (row == instance.soughtRow())
+        return instance.maskedColour;
+    if (instance.tableShows == LengthTableShows::Nothing)
+        return windowBackground;
+    if (instance.blackValueBoxes.contains(row))
+        return black;
+    return {};
+}
+
 void addLengthTable(page::ControlTable &controls, const LengthExerciseInstance &instance)
 {
     int left = 0;
@@ -37,12 +62,7 @@ void addLengthTable(page::ControlTable &controls, const LengthExerciseInstance &
         const int top = lengthTableTops[onLeft ? left++ : right++];
         controls.push_back(label("Text1", row, QString::fromUtf8(instance.lengths[row].label) + QStringLiteral(" ="),
                                  {labelLeft, top, 612, 372}));
-        page::Colour colour;
-        if (row == instance.soughtRow())
-            colour = instance.maskedColour;
-        else if (instance.blackValueBoxes.contains(row))
-            colour = black;
-        controls.push_back(label("Text2", row, {}, {labelLeft + 600, top, 732, 372}, colour));
+        controls.push_back(label("Text2", row, {}, {labelLeft + 600, top, 732, 372}, valueColour(instance, row)));
     }
 }
 
@@ -51,17 +71,20 @@ page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
     const LowerRowTops &t = instance.tops;
     const QString sought = QString::fromUtf8(instance.soughtName);
     page::ControlTable controls;
-    ControlDesign instruction = instructionBox({120, 0, 3732, 972});
-    controls.push_back(instruction);
+    controls.push_back(instructionBox({120, 0, instance.instructionWidth, 972}));
     addLengthTable(controls, instance);
 
     // Proportion row.
     controls.push_back(label("Text2", ProportionHeading, QStringLiteral("D'après le théorème de Thalès :"), {120, 2280, 3372, 372}));
     const std::array<QRect, 4> proportionPlaces = {
         QRect(120, 2760, 372, 300), QRect(120, 3240, 372, 372), QRect(720, 2760, 372, 300), QRect(720, 3240, 372, 372)};
-    for (int place = 0; place < 4; ++place)
-        controls.push_back(label("Text1", proportionBox(place), QString::fromUtf8(instance.proportionTexts[place]),
-                                 proportionPlaces[place], red));
+    for (int place = 0; place < 4; ++place) {
+        if (nameTyped(instance, place))
+            controls.push_back(entry("Text1", proportionBox(place), proportionPlaces[place], red));
+        else
+            controls.push_back(label("Text1", proportionBox(place), QString::fromUtf8(instance.proportionTexts[place]),
+                                     proportionPlaces[place], red));
+    }
     for (auto [index, left] : {std::pair{FirstProportionBar, 120}, std::pair{SecondProportionBar, 720}}) {
         ControlDesign bar = label("Text2", index, QStringLiteral("----"), {left, 3000, 372, 276}, red);
         bar.enabled = instance.proportionBarsEnabled;
@@ -128,33 +151,56 @@ LengthExercisePage::LengthExercisePage(const LengthExerciseInstance &instance)
 
 void LengthExercisePage::load()
 {
-    command2()->hide();
+    if (instance_.measurement == Measurement::AtEachChange)
+        command2()->hide();
     text3()->setText(QString::fromUtf8(instance_.instruction));
-    // The labels of the sought length and of the two lengths outside the
-    // proportion, then those two lengths' value boxes.
+    // The labels not on show (on a page that shows its known lengths, the
+    // sought length's and those of the two lengths outside the proportion),
+    // then the value boxes of the two lengths outside the proportion.
     for (int row = 0; row < lengthRows; ++row)
-        if (!shownOnLeft(instance_, row))
+        if (instance_.tableShows == LengthTableShows::Nothing || !shownOnLeft(instance_, row))
             text1(row)->hide();
     for (int row = 0; row < lengthRows; ++row)
         if (!inProportion(instance_, row))
             text2(row)->hide();
 }
 
+void LengthExercisePage::activate()
+{
+    if (instance_.measurement != Measurement::AtActivation)
+        return;
+    if (instance_.activationLockLine)
+        figure()->executer_instruction(QString::fromUtf8(instance_.activationLockLine));
+    measure();
+}
+
 void LengthExercisePage::figureModified(int code)
+{
+    if (instance_.measurement != Measurement::AtEachChange)
+        return;
+    measure();
+    if (code == 0)
+        command2()->show();
+}
+
+void LengthExercisePage::measure()
 {
     for (int row : instance_.readOrder)
         stored_[row] = figure()->valeur_objet(QString::fromLatin1(instance_.lengths[row].object));
     for (int row : instance_.writeOrder)
         text2(row)->setText(numbers::display(stored_[row], 2));
-    if (code == 0)
-        command2()->show();
 }
 
 void LengthExercisePage::check()
 {
-    figure()->executer_instruction(QString::fromUtf8(instance_.checkLockLine));
+    if (instance_.checkLockLine)
+        figure()->executer_instruction(QString::fromUtf8(instance_.checkLockLine));
     const bool right = solutionHolds(instance_, stored_, writtenSolution());
-    text3()->setText(right ? QStringLiteral("Bien") : QStringLiteral("Vérifier"));
+    const FailureVerdict &failure = instance_.failure;
+    if (right)
+        text3()->setText(QStringLiteral("Bien"));
+    else
+        text3()->setText((failure.appends ? text3()->text() : QString()) + QString::fromUtf8(failure.text));
 }
 
 WrittenSolution LengthExercisePage::writtenSolution() const
@@ -162,8 +208,10 @@ WrittenSolution LengthExercisePage::writtenSolution() const
     WrittenSolution solution;
     for (int row = 0; row < lengthRows; ++row)
         solution.shownLengths[row] = text2(row)->text();
-    for (int place = 0; place < 4; ++place)
+    for (int place = 0; place < 4; ++place) {
+        solution.proportionRow[place] = text1(proportionBox(place))->text();
         solution.numberRow[place] = text1(numberBox(place))->text();
+    }
     solution.leftFactor = text1(LeftFactor)->text();
     solution.rightFactors = {text1(FirstRightFactor)->text(), text1(SecondRightFactor)->text()};
     solution.answer = text1(Answer)->text();
@@ -185,6 +233,13 @@ bool solutionHolds(const LengthExerciseInstance &instance, const std::array<doub
     const bool answerExists = divisor != 0.0 && std::isfinite(exact);
     const double expected = answerExists ? numbers::read(numbers::display(exact, 1)) : 0.0;
 
+    bool namesHold = true;
+    for (int place = 0; place < 4; ++place) {
+        if (nameTyped(instance, place)) {
+            namesHold = namesHold && namesSegment(solution.proportionRow[place],
+                                                  QString::fromUtf8(instance.proportionTexts[place]));
+        }
+    }
     bool numbersHold = true;
     for (int place = 0; place < 4; ++place) {
         if (place != sought)
@@ -198,7 +253,7 @@ bool solutionHolds(const LengthExerciseInstance &instance, const std::array<doub
     const bool rightFactorsHold = (right0 == entryAt(pair[0]) && right1 == entryAt(pair[1])) ||
                                   (right1 == entryAt(pair[0]) && right0 == entryAt(pair[1]));
     const bool answerHolds = answerExists && numbers::read(solution.answer) == expected;
-    return numbersHold && leftFactorHolds && rightFactorsHold && answerHolds;
+    return namesHold && numbersHold && leftFactorHolds && rightFactorsHold && answerHolds;
 }
 
 } // namespace thales::chapters

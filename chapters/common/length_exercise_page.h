@@ -58,6 +58,18 @@ struct LowerRowTops
     int buttons;
 };
 
+// The tops of the first exercise's rows.
+inline constexpr LowerRowTops firstRowTops = {.numberHeading = 3600, .numberNumerators = 4080, .numberBars = 4320,
+                                              .numberDenominators = 4560, .crossHeading = 5040, .crossRow = 5520,
+                                              .answerRow = 5880, .buttons = 6240};
+
+// The tops of rows 120 twips lower, the answer row and the buttons given.
+constexpr LowerRowTops lowerRowTops(int answerRow, int buttons)
+{
+    return {.numberHeading = 3720, .numberNumerators = 4200, .numberBars = 4440, .numberDenominators = 4680,
+            .crossHeading = 5160, .crossRow = 5640, .answerRow = answerRow, .buttons = buttons};
+}
+
 // The four places of a proportion a/b = c/d, in the order of the boxes that
 // hold them: first numerator, first denominator, second numerator, second
 // denominator.
@@ -72,28 +84,65 @@ constexpr std::array<int, 2> productPairOf(int place)
                                                                  : std::array<int, 2>{FirstNumerator, SecondDenominator};
 }
 
+// When the page takes its lengths from the figure.
+enum class Measurement {
+    // At each change of the figure, which the pupil may deform; "Vérifier"
+    // appears with the first change that ends a move (code 0).
+    AtEachChange,
+    // Each time the page becomes active, after locking the figure with the
+    // activation lock line; "Vérifier" is there from the start.
+    AtActivation,
+};
+
+// What the length table lets the pupil see.
+enum class LengthTableShows {
+    KnownLengths, // the labels and values of the three known lengths; the sought one's value masked
+    Nothing,      // every label hidden, every value written masked (the statement gives the data)
+};
+
+// Who writes the proportion row's names.
+enum class ProportionNames {
+    Given, // the row shows its texts
+    // The pupil types every name but the sought length's; a name passes as
+    // its text or with its two letters the other way round, nothing else.
+    Typed,
+};
+
+// What a failed check does to the instruction box.
+struct FailureVerdict
+{
+    const char *text;
+    bool appends; // appended to what the box holds then, or replacing it
+};
+
 // One length exercise page: everything that tells it from the others.
 // Lengths are named by their row in the page's length table.
 struct LengthExerciseInstance
 {
     const char *name;
     const char *caption;
-    const char *instruction;
+    const char *instruction;                     // written into Text3 at load
+    int instructionWidth;                        // of Text3 (twips)
     LengthTable lengths;
     std::array<int, 4> proportion;               // the row standing at each place of the proportion
     int soughtPlace;                             // the place of the length the pupil computes
     const char *soughtName;                      // as the number, cross-product and answer rows show it
     std::array<const char *, 4> proportionTexts; // the proportion row, place by place
+    ProportionNames proportionNames;
+    LengthTableShows tableShows;
     int rightColumnLeft;                         // left of the right column's labels; its value boxes 600 further
     page::Colour maskedColour;                   // text colour of the sought length's value box
     QList<int> blackValueBoxes;                  // value boxes whose text is black
     bool soughtNameEditable;                     // the number row's box that holds the sought length's name
     bool proportionBarsEnabled;
-    std::array<int, 4> readOrder;  // rows read from the figure at each change, in order
-    std::array<int, 4> writeOrder; // rows written into the length table, in order
+    Measurement measurement;
+    const char *activationLockLine; // sent before the lengths are read at activation, or null
+    std::array<int, 4> readOrder;   // rows read from the figure, in order
+    std::array<int, 4> writeOrder;  // rows written into the length table, in order
     LowerRowTops tops;
     const char *calculator;    // the window "Calculatrice" shows and the page's closing closes
-    const char *checkLockLine; // sent by "Vérifier" before it judges
+    const char *checkLockLine; // sent by "Vérifier" before it judges, or null
+    FailureVerdict failure;
 
     int soughtRow() const { return proportion[soughtPlace]; }
 };
@@ -102,13 +151,15 @@ struct LengthExerciseInstance
 struct WrittenSolution
 {
     std::array<QString, lengthRows> shownLengths; // value boxes of the length table, by row
+    std::array<QString, 4> proportionRow; // the proportion row, place by place
     std::array<QString, 4> numberRow; // the number row, place by place
     QString leftFactor;
     std::array<QString, 2> rightFactors;
     QString answer;
 };
 
-// Whether a written solution is right: each number entry carries the value on
+// Whether a written solution is right: each name the pupil types in the
+// proportion row is its segment's, each number entry carries the value on
 // show for its place, the cross product pairs them as the proportion says, and
 // the answer is the sought length computed from the figure's unrounded lengths
 // (`stored`, by row) rounded to a tenth. A figure with no answer (a divisor of
@@ -116,9 +167,11 @@ struct WrittenSolution
 bool solutionHolds(const LengthExerciseInstance &instance, const std::array<double, lengthRows> &stored,
                    const WrittenSolution &solution);
 
-// A length exercise page: three lengths of the figure on show, measured live;
-// the pupil writes the solution in four rows (proportion, numbers, cross
-// product, answer) and has it checked by "Vérifier".
+// A length exercise page: the pupil writes the solution in four rows
+// (proportion, numbers, cross product, answer) and has it checked by
+// "Vérifier", against lengths the page reads from its figure. Either three of
+// them are on show, measured live while the pupil deforms the figure, or the
+// statement gives them and the page reads them, hidden, from the locked figure.
 class LengthExercisePage : public page::Page
 {
     Q_OBJECT
@@ -127,14 +180,16 @@ public:
 
 protected:
     void load() override;
+    void activate() override;
     void figureModified(int code) override;
 
 private:
+    void measure();
     void check();
     WrittenSolution writtenSolution() const;
 
     const LengthExerciseInstance &instance_;
-    // The figure's lengths at the last change, unrounded, by row.
+    // The figure's lengths at the last measurement, unrounded, by row.
     std::array<double, lengthRows> stored_;
 };
 
