@@ -79,18 +79,18 @@ struct Kind {
     int fixedLength = 0;
 };
 
-Category categoryOf(const thales::figure::KindSpec &spec)
+Category categoryOf(const thales::figure::KindSpec &kindRow)
 {
     using thales::figure::ValueKind;
     using K = thales::figure::Kind;
-    switch (spec.kind) {
+    switch (kindRow.kind) {
     case K::FreeReal: return Category::Real;
     case K::Length: return Category::Length;
     case K::Segment: return Category::Segment;
     case K::HalfLine: return Category::HalfLine;
     default: break;
     }
-    switch (spec.yields) {
+    switch (kindRow.yields) {
     case ValueKind::Point:
     case ValueKind::Point3: return Category::Point;
     case ValueKind::Line: return Category::Line;
@@ -104,10 +104,10 @@ Category categoryOf(const thales::figure::KindSpec &spec)
 QList<Kind> makeKinds()
 {
     QList<Kind> kinds;
-    for (const thales::figure::KindSpec &spec : thales::figure::kindTable()) {
-        const QString pattern = QString::fromUtf16(spec.pattern);
-        const QString form = spec.keyword ? QString::fromUtf16(spec.keyword) + u' ' + pattern : pattern;
-        kinds.append(Kind(int(spec.kind) + 1, form, categoryOf(spec), spec.freeParameters, spec.keyword != nullptr));
+    for (const thales::figure::KindSpec &kindRow : thales::figure::kindTable()) {
+        const QString pattern = QString::fromUtf16(kindRow.pattern);
+        const QString form = kindRow.keyword ? QString::fromUtf16(kindRow.keyword) + u' ' + pattern : pattern;
+        kinds.append(Kind(int(kindRow.kind) + 1, form, categoryOf(kindRow), kindRow.freeParameters, kindRow.keyword != nullptr));
     }
     const QHash<QChar, QString> operandRx = {
         {u'P', kNameRx},
