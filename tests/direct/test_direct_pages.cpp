@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <memory>
@@ -348,6 +349,14 @@ private slots:
         QFETCH(int, masked);
         QFETCH(QColor, maskedColour);
         QFETCH(QList<int>, black);
+        // On a desktop whose text is not black: a box left in the window text
+        // colour must not pass for one the page makes black.
+        const QPalette desktop = QApplication::palette();
+        QPalette navyText = desktop;
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            navyText.setColor(role, QColor(0, 0, 128));
+        QApplication::setPalette(navyText);
+        const auto restorePalette = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
         const QString number = name.right(1);
         auto *page = open<page::Page>(name);
         QVERIFY(page);
@@ -360,8 +369,10 @@ private slots:
             QCOMPARE(page->text2(row)->isHidden(), hiddenValues.contains(row));
         }
         QCOMPARE(page->text2(masked)->foreground(), maskedColour);
-        for (int row : black)
-            QCOMPARE(page->text2(row)->foreground(), QColor(0, 0, 0));
+        for (int row = 0; row < 6; ++row) {
+            if (row != masked && !hiddenValues.contains(row))
+                QCOMPARE(page->text2(row)->foreground(), black.contains(row) ? QColor(0, 0, 0) : QColor(0, 0, 128));
+        }
         QVERIFY(page->command2()->isHidden());
 
         figure::FigureControl *figure = page->figure();
