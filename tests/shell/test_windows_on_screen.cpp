@@ -5,10 +5,14 @@
 #include "page/page.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+
+#include <cstdlib>
+#include <cstring>
 
 using thales::app::Program;
 
@@ -77,6 +81,55 @@ void minimiseFromTheTitleBar(const QWidget *window) { xdotool({QStringLiteral("w
 bool reallyActive(const QWidget *window)
 {
     return window->isActiveWindow() && !window->isMinimized() && activeWindow() == window->winId();
+}
+
+// Where the window system has put the window's client area.
+QRect placeOnScreen(const QWidget *window)
+{
+    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)});
+    auto value = [&shown](const char *label) {
+        static const QRegularExpression number(QStringLiteral("(-?\\d+)"));
+        const qsizetype at = shown.indexOf(QLatin1String(label));
+        return at < 0 ? 0 : number.match(shown, at + qsizetype(std::strlen(label))).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
+}
+
+// The screen shows the window's client area, as far as it lies on the
+// screen, as the window draws itself.
+bool drawnOnScreen(QWidget *window)
+{
+    const QRect client = placeOnScreen(window);
+    const QRect visible = client & window->screen()->geometry();
+    if (visible.isEmpty())
+        return false;
+    const QImage shown = window->screen()
+                             ->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage own =
+        window->grab(visible.translated(-client.topLeft())).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != own.size())
+        return false;
+    // The screen's antialiased edges may differ from the window's own
+    // rendering by a shade.
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > 8 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 8
+                || std::abs(qBlue(a[x]) - qBlue(b[x])) > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The whole desktop as the pupil sees it, into the build tree.
+void desktopShot(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(THALES_SHOTS_DIR "/%1.png").arg(name));
 }
 
 // A page that counts its activations.
@@ -181,6 +234,8 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown()
     QVERIFY(onTop(window));
     QCOMPARE(window->size(), size);
     QCOMPARE(window->frameGeometry(), place);
+    QVERIFY(QTest::qWaitFor([window] { return drawnOnScreen(window); }));
+    desktopShot(QStringLiteral("restored-") + name);
 }
 
 void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen_data()
@@ -219,6 +274,9 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
     xdotool({QStringLiteral("windowsize"), windowId(&marker), QStringLiteral("300"), QStringLiteral("150")});
     QVERIFY(QTest::qWaitFor([&marker] { return marker.size() == QSize(300, 150); }));
     QCOMPARE(page->size(), screen);
+    marker.hide();
+    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    desktopShot(QStringLiteral("page-") + name);
 }
 
 void WindowsOnScreenTest::aboutBoxStaysOutOfTheTaskbar()
