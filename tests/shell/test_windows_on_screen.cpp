@@ -83,6 +83,19 @@ bool reallyActive(const QWidget *window)
     return window->isActiveWindow() && !window->isMinimized() && activeWindow() == window->winId();
 }
 
+// Waits for the window to become really active; says what stands in the way if it does not.
+bool becomesActive(const QWidget *window)
+{
+    if (QTest::qWaitFor([window] { return reallyActive(window); }))
+        return true;
+    qWarning("%s not active: active in the program %d, minimised %d, window manager's active window %llx, "
+             "the window %llx, its state %s",
+             qPrintable(window->objectName()), window->isActiveWindow(), window->isMinimized(),
+             static_cast<unsigned long long>(activeWindow()), static_cast<unsigned long long>(window->winId()),
+             qPrintable(atoms(window, "_NET_WM_STATE").join(u' ')));
+    return false;
+}
+
 // Where the window system has put the window's client area.
 QRect placeOnScreen(const QWidget *window)
 {
@@ -158,7 +171,7 @@ class WindowsOnScreenTest : public QObject
     QWidget *showAndWait(const QString &name)
     {
         QWidget *window = program_->registry().show(name);
-        if (!window || !QTest::qWaitFor([window] { return reallyActive(window); }))
+        if (!window || !becomesActive(window))
             return nullptr;
         return window;
     }
@@ -166,15 +179,16 @@ class WindowsOnScreenTest : public QObject
     bool backToTheMainWindow()
     {
         main_->activateWindow();
-        return QTest::qWaitFor([this] { return reallyActive(main_); });
+        return becomesActive(main_);
     }
 
 private slots:
     void init()
     {
+        program_.reset(); // a failed test case leaves its program behind
         program_ = std::make_unique<Program>();
         main_ = program_->start();
-        QVERIFY(QTest::qWaitFor([this] { return reallyActive(main_); }));
+        QVERIFY(becomesActive(main_));
     }
     void cleanup()
     {
@@ -229,7 +243,7 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown()
     QVERIFY(backToTheMainWindow());
 
     QCOMPARE(program_->registry().show(name), window);
-    QVERIFY(QTest::qWaitFor([window] { return reallyActive(window); }));
+    QVERIFY(becomesActive(window));
     QVERIFY(!atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
     QVERIFY(onTop(window));
     QCOMPARE(window->size(), size);
@@ -275,7 +289,7 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
     QVERIFY(QTest::qWaitFor([&marker] { return marker.size() == QSize(300, 150); }));
     QCOMPARE(page->size(), screen);
     marker.hide();
-    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    QVERIFY(becomesActive(page));
     desktopShot(QStringLiteral("page-") + name);
 }
 
@@ -308,12 +322,12 @@ void WindowsOnScreenTest::noActivationWhenComingBackFromAnotherProgram()
     QVERIFY(!QApplication::activeWindow());
 
     xdotool({QStringLiteral("windowactivate"), windowId(page)});
-    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    QVERIFY(becomesActive(page));
     QCOMPARE(page->activations, 1);
 
     QVERIFY(backToTheMainWindow());
     page->activateWindow();
-    QVERIFY(QTest::qWaitFor([page] { return reallyActive(page); }));
+    QVERIFY(becomesActive(page));
     QCOMPARE(page->activations, 2);
 
     other.kill();

@@ -56,9 +56,12 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # The window manager with its packaged settings only, whatever the user has.
 mkdir -m 700 "$work/config" "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-openbox --sm-disable >"$work/manager.log" 2>&1 &
+# It runs its start-up command once it manages and focuses windows.
+openbox --sm-disable --startup "touch $work/manager-ready" >"$work/manager.log" 2>&1 &
 manager=$!
-manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+manager_ready() {
+  test -e "$work/manager-ready" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
 wait_for "window manager" "$manager" manager_ready
 
 export QT_QPA_PLATFORM=xcb
