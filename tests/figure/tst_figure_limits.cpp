@@ -90,6 +90,8 @@ private slots:
     void freeRealsThatAreNotNumbers();
     void randomDragsOverEveryFigure_data();
     void randomDragsOverEveryFigure();
+    void randomMouseDragsOverEveryFigure_data() { randomDragsOverEveryFigure_data(); }
+    void randomMouseDragsOverEveryFigure();
 };
 
 // A on B leaves [AB] without length: P stays where it can be, and is where its
@@ -374,6 +376,43 @@ void FigureLimitsTest::randomDragsOverEveryFigure()
     for (int i = 0; i < f.count(); ++i)
         QVERIFY2(sameValue(f.value(i), start.value(i)), qPrintable(f.object(i).name + " is not as it was"));
     paint(f);
+}
+
+// The same walk with the pupil's mouse on the control: each drag takes a point
+// where it is drawn onto another point as drawn, onto a corner or an edge of
+// the control, or beyond it, in a few steps of sub-pixel positions.
+void FigureLimitsTest::randomMouseDragsOverEveryFigure()
+{
+    QFETCH(QString, page);
+    QFETCH(unsigned, seed);
+    auto control = creerControleFigure(thales::data::figureText(page));
+    auto *plane = qobject_cast<PlaneFigureControl *>(control.get());
+    QVERIFY(plane);
+    control->resize(576, 540);
+    control->show();
+    QVERIFY(QTest::qWaitForWindowExposed(control.get()));
+    const Figure &f = plane->figure();
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const QPointF places[] = {{0, 0}, {575.9, 539.9}, {0, 539.9}, {575.9, 0}, {-500, 270}, {288, 1e6}, {288, -1e6}};
+    for (int step = 0; step < 40; ++step) {
+        QStringList movable;
+        for (int i = 0; i < f.count(); ++i)
+            if (f.isDraggable(i) && !f.object(i).style.hidden && control->positionAffichee(f.object(i).name))
+                movable << f.object(i).name;
+        if (movable.isEmpty())
+            break;
+        const QString name = movable[pick(int(movable.size()))];
+        const QString other = f.object(pick(f.count())).name;
+        QPointF to = places[pick(int(std::size(places)))];
+        if (pick(2))
+            if (const auto at = control->positionAffichee(other))
+                to = *at;
+        dragControl(*control, name, to);
+        const QString bad = nonFinite(f);
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("drag %1: %2 is not a number").arg(step).arg(bad)));
+        control->grab();
+    }
 }
 
 QTEST_MAIN(FigureLimitsTest)
