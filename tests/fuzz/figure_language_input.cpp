@@ -106,7 +106,8 @@ void sendLines(const QString &text)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     const QString page = lines.first().trimmed();
-    auto result = figure::parseFigure(data::figureText(data::figurePages().contains(page) ? page : "thales1"));
+    static const QStringList pages = data::figurePages();
+    auto result = figure::parseFigure(data::figureText(pages.contains(page) ? page : "thales1"));
     if (!result.figure)
         std::abort(); // the stored figures are read by the program's own tests
     Figure &f = *result.figure;
