@@ -122,4 +122,130 @@ bool Figure::setFreeReal(const QString &name, double v)
     return true;
 }
 
+namespace {
+
+bool refersTo(const Operand &op, int i)
+{
+    return op.form != Operand::Form::Constant && (op.a == i || op.b == i);
+}
+
+void renumber(Operand &op, const std::vector<int> &newIndex)
+{
+    if (op.form == Operand::Form::Constant)
+        return;
+    if (op.a >= 0)
+        op.a = newIndex[op.a];
+    if (op.b >= 0)
+        op.b = newIndex[op.b];
+}
+
+} // namespace
+
+std::vector<int> Figure::withDependents(int i) const
+{
+    std::vector<int> found{i};
+    std::vector<bool> taken(objects_.size(), false);
+    taken[i] = true;
+    for (int k = i + 1; k < count(); ++k) {
+        const FigureObject &o = objects_[k];
+        bool depends = false;
+        for (int j = 0; j < o.operandCount && !depends; ++j)
+            for (int t : found)
+                depends = depends || refersTo(o.operands[j], t);
+        if (!depends)
+            if (const auto label = labels.constFind(k); label != labels.cend() && label->numeric >= 0)
+                depends = taken[label->numeric];
+        if (depends) {
+            found.push_back(k);
+            taken[k] = true;
+        }
+    }
+    return found;
+}
+
+std::vector<RemovedObject> Figure::remove(const std::vector<int> &indices)
+{
+    std::vector<bool> gone(objects_.size(), false);
+    for (int i : indices)
+        gone[i] = true;
+    std::vector<RemovedObject> removed;
+    std::vector<int> newIndex(objects_.size(), -1);
+    std::vector<FigureObject> kept;
+    QHash<int, Label> keptLabels;
+    for (int i = 0; i < count(); ++i) {
+        const auto label = labels.constFind(i);
+        if (gone[i]) {
+            removed.push_back({i, objects_[i], label != labels.cend() ? std::optional<Label>(*label) : std::nullopt});
+            continue;
+        }
+        newIndex[i] = int(kept.size());
+        kept.push_back(objects_[i]);
+    }
+    for (FigureObject &o : kept)
+        for (int j = 0; j < o.operandCount; ++j)
+            renumber(o.operands[j], newIndex);
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
+        if (gone[it.key()])
+            continue;
+        Label l = it.value();
+        if (l.numeric >= 0)
+            l.numeric = newIndex[l.numeric];
+        keptLabels.insert(newIndex[it.key()], l);
+    }
+    objects_ = std::move(kept);
+    labels = std::move(keptLabels);
+    values_.assign(objects_.size(), Undefined{});
+    index_.clear();
+    for (int i = 0; i < count(); ++i)
+        index_.insert(objects_[i].name, i);
+    recompute();
+    return removed;
+}
+
+void Figure::restore(const std::vector<RemovedObject> &removed)
+{
+    const int total = count() + int(removed.size());
+    std::vector<bool> back(total, false);
+    for (const RemovedObject &r : removed)
+        back[r.index] = true;
+    // Where each object now in the figure goes.
+    std::vector<int> newIndex(objects_.size(), -1);
+    for (int i = 0, k = 0; i < total; ++i)
+        if (!back[i])
+            newIndex[k++] = i;
+    std::vector<FigureObject> all(total);
+    QHash<int, Label> allLabels;
+    for (int k = 0; k < count(); ++k) {
+        FigureObject o = objects_[k];
+        for (int j = 0; j < o.operandCount; ++j)
+            renumber(o.operands[j], newIndex);
+        all[newIndex[k]] = std::move(o);
+    }
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
+        Label l = it.value();
+        if (l.numeric >= 0)
+            l.numeric = newIndex[l.numeric];
+        allLabels.insert(newIndex[it.key()], l);
+    }
+    for (const RemovedObject &r : removed) {
+        all[r.index] = r.object;
+        if (r.label)
+            allLabels.insert(r.index, *r.label);
+    }
+    objects_ = std::move(all);
+    labels = std::move(allLabels);
+    values_.assign(objects_.size(), Undefined{});
+    index_.clear();
+    for (int i = 0; i < count(); ++i)
+        index_.insert(objects_[i].name, i);
+    recompute();
+}
+
+void Figure::rename(int i, const QString &name)
+{
+    index_.remove(objects_[i].name);
+    objects_[i].name = name;
+    index_.insert(name, i);
+}
+
 } // namespace thales::figure

@@ -44,6 +44,7 @@ struct FigureObject
     std::array<double, 3> parameters{}; // free parameters, as stored or moved since
     Style style;
     bool locked = false;
+    bool built = false; // added by the pupil with the control's commands, not read from the text
     int line = 0; // line number of its definition in the figure text
 };
 
@@ -75,6 +76,14 @@ struct SpaceHeader
     double frontal = 0;
     QString frontPlane;
     int frontSteps = 10;
+};
+
+// An object taken out of a figure, kept so that it can be put back where it was.
+struct RemovedObject
+{
+    int index = -1;          // its place in the figure it was taken from
+    FigureObject object;     // operands numbered as in that figure
+    std::optional<Label> label;
 };
 
 class Figure
@@ -119,6 +128,16 @@ public:
     std::optional<double> numberValue(const QString &name) const;
     // Gives a free real a value and recomputes. False for any other name.
     bool setFreeReal(const QString &name, double v);
+
+    // The object and, after it, every object built on it, directly or not.
+    std::vector<int> withDependents(int i) const;
+    // Takes these objects out (indices ascending), numbers the others again and
+    // recomputes; what was taken, for `restore`.
+    std::vector<RemovedObject> remove(const std::vector<int> &indices);
+    // Puts back what `remove` took, in its places, and recomputes.
+    void restore(const std::vector<RemovedObject> &removed);
+    // Gives an object another name (the caller checks that it is free).
+    void rename(int i, const QString &name);
 
 private:
     Value operandValue(const Operand &op) const;

@@ -27,12 +27,30 @@ const Line &lineAt(const Arguments &a, int i) { return std::get<Line>(a.operands
 const Circle &circleAt(const Arguments &a, int i) { return std::get<Circle>(a.operands[i]); }
 double numberAt(const Arguments &a, int i) { return std::get<Number>(a.operands[i]).v; }
 
+// Whether the point at parameter s lies on the drawn part of a straight object:
+// anywhere on a line, s >= 0 on a half-line, 0 <= s <= 1 on a segment.
+bool within(const Line &l, double s)
+{
+    constexpr double slack = 1e-9;
+    switch (l.extent) {
+    case Line::Extent::Whole: return true;
+    case Line::Extent::Half: return s >= -slack;
+    case Line::Extent::Segment: return s >= -slack && s <= 1 + slack;
+    }
+    return true;
+}
+
+// The common point of two straight objects, where both pass.
 Value intersect(const Line &l1, const Line &l2)
 {
     const double den = cross(l1.d, l2.d);
     if (std::abs(den) <= 1e-12 * norm(l1.d) * norm(l2.d))
         return Undefined{};
-    return l1.at(cross(l2.p - l1.p, l2.d) / den);
+    const double s1 = cross(l2.p - l1.p, l2.d) / den;
+    const double s2 = cross(l2.p - l1.p, l1.d) / den;
+    if (!within(l1, s1) || !within(l2, s2))
+        return Undefined{};
+    return l1.at(s1);
 }
 
 Point foot(Point q, const Line &l) { return l.at(dot(q - l.p, l.d) / dot(l.d, l.d)); }
@@ -78,11 +96,41 @@ Value lineCircleIntersection(const Arguments &a)
         return Undefined{};
     const double s = std::sqrt(std::max(h2, 0.0)) / norm(l.d);
     const Point p = numberAt(a, 0) == 1 ? f + s * l.d : f - s * l.d;
+    if (!within(l, dot(p - l.p, l.d) / dot(l.d, l.d)))
+        return Undefined{};
     if (c.isArc()) {
         const Point v = p - c.centre;
         if (pastStart(c, std::atan2(v.y, v.x)) > c.sweep + 1e-12)
             return Undefined{};
     }
+    return p;
+}
+
+bool onArc(const Circle &c, Point p)
+{
+    if (!c.isArc())
+        return true;
+    const Point v = p - c.centre;
+    return pastStart(c, std::atan2(v.y, v.x)) <= c.sweep + 1e-12;
+}
+
+// Intersection 1 of two circles lies on the left of the way from the first
+// centre to the second, intersection 2 on the right.
+Value circleCircleIntersection(const Arguments &a)
+{
+    const Circle &c1 = circleAt(a, 1);
+    const Circle &c2 = circleAt(a, 2);
+    const Point d = c2.centre - c1.centre;
+    const double dist = norm(d);
+    if (dist <= coincidence || dist > c1.r + c2.r + 1e-12 || dist < std::abs(c1.r - c2.r) - 1e-12)
+        return Undefined{};
+    const double along = (dist * dist + c1.r * c1.r - c2.r * c2.r) / (2 * dist);
+    const double h = std::sqrt(std::max(c1.r * c1.r - along * along, 0.0));
+    const Point u = (1 / dist) * d;
+    const Point foot = c1.centre + along * u;
+    const Point p = numberAt(a, 0) == 1 ? foot + h * rotatedQuarter(u) : foot - h * rotatedQuarter(u);
+    if (!onArc(c1, p) || !onArc(c2, p))
+        return Undefined{};
     return p;
 }
 
@@ -156,7 +204,17 @@ std::array<double, 3> placeFree(const Arguments &, Point target) { return {targe
 
 double abscissaOn(const Line &l, Point target) { return dot(target - l.p, l.d) / dot(l.d, l.d); }
 
-std::array<double, 3> placeOnLine(const Arguments &a, Point target) { return {abscissaOn(lineAt(a, 0), target), 0, 0}; }
+// On a half-line or a segment the point stays on the drawn part.
+std::array<double, 3> placeOnLine(const Arguments &a, Point target)
+{
+    const Line &l = lineAt(a, 0);
+    double s = abscissaOn(l, target);
+    if (l.extent != Line::Extent::Whole)
+        s = std::max(s, 0.0);
+    if (l.extent == Line::Extent::Segment)
+        s = std::min(s, 1.0);
+    return {s, 0, 0};
+}
 
 std::array<double, 3> placeOnSegment(const Arguments &a, Point target)
 {
@@ -214,6 +272,12 @@ const KindSpec table[] = {
     {Kind::HalfLine, u"Demi-droite", u"%R", VK::Line, 0, false, halfLine, nullptr},
 };
 
+// Kinds that only the control's own commands build; the figure language has no
+// words for them.
+const KindSpec builtOnly[] = {
+    {Kind::CircleCircleIntersection, nullptr, u"", VK::Point, 0, false, circleCircleIntersection, nullptr},
+};
+
 } // namespace
 
 int fixedLength(const KindSpec &kindRow)
@@ -235,7 +299,9 @@ std::span<const KindSpec> kindTable()
 
 const KindSpec &kindSpec(Kind kind)
 {
-    return table[static_cast<int>(kind)];
+    const int i = static_cast<int>(kind);
+    constexpr int language = int(std::size(table));
+    return i < language ? table[i] : builtOnly[i - language];
 }
 
 } // namespace thales::figure

@@ -43,6 +43,8 @@ enum class Kind : std::uint8_t {
     Segment,                // "Segment [XY]"
     StraightLine,           // "Droite (XY)"
     HalfLine,               // "Demi-droite [XY)"
+    // Built only by the control's own commands, never read from a text:
+    CircleCircleIntersection, // intersection k of two circles
 };
 
 // What a definition yields, known from its kind before anything is computed.
@@ -86,7 +88,7 @@ struct KindSpec
     std::array<double, 3> (*place)(const Arguments &, Point target);
 };
 
-// Every kind, with the kinds of longer fixed words first.
+// Every kind of the figure language, with the kinds of longer fixed words first.
 std::span<const KindSpec> kindTable();
 const KindSpec &kindSpec(Kind kind);
 
