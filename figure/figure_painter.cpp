@@ -326,6 +326,51 @@ QRegion changedRegion(const FigureFrame &before, const FigureFrame &after)
     return tiledRegion(reach, after.area.toAlignedRect());
 }
 
+void drawGlow(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
+              std::span<const int> objects)
+{
+    constexpr double glowWidth = 8;
+    const QColor glow(255, 150, 0, 110);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(glow, glowWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (int i : objects) {
+        if (i < 0 || i >= figure.count())
+            continue;
+        const Value &v = figure.value(i);
+        if (const auto *p = std::get_if<Point>(&v)) {
+            const QPointF at = view.toScreen(*p);
+            if (!near(at))
+                continue;
+            painter.save();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(glow);
+            painter.drawEllipse(at, glowWidth, glowWidth);
+            painter.restore();
+        } else if (const auto *l = std::get_if<Line>(&v)) {
+            const QPointF a = view.toScreen(l->p);
+            const QPointF d = view.toScreen(l->p + l->d) - a;
+            if (!near(a) || !near(d))
+                continue;
+            const double inf = std::numeric_limits<double>::infinity();
+            const auto range = clip(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
+                                    l->extent == Line::Extent::Segment ? 1 : inf, area.adjusted(-2, -2, 2, 2));
+            if (range)
+                painter.drawLine(QLineF(a + range->first * d, a + range->second * d));
+        } else if (const auto *c = std::get_if<Circle>(&v)) {
+            const QPointF centre = view.toScreen(c->centre);
+            const double r = c->r * view.scale();
+            if (!near(centre) || !(r <= bigRadius))
+                continue;
+            const QRectF box(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            painter.drawArc(box, int(std::lround(c->start * 180 / M_PI * 16)),
+                            int(std::lround(c->sweep * 180 / M_PI * 16)));
+        }
+    }
+    painter.restore();
+}
+
 void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
                  const QFont &font)
 {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -38,6 +39,11 @@ void drawFrame(QPainter &painter, const FigureFrame &frame, const QRegion *withi
 // and drawn within it (clipped to it) a frame gives every pixel as it does
 // drawn whole.
 QRegion changedRegion(const FigureFrame &before, const FigureFrame &after);
+
+// A pale glow over the given objects: the one a click would take, and those
+// already taken by a running command.
+void drawGlow(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
+              std::span<const int> objects);
 
 // Lays out and draws a plane figure.
 void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,

@@ -3,13 +3,23 @@
 #include "figure/figure_accessible.h"
 #include "figure/figure_painter.h"
 #include "figure/instructions.h"
+#include "figure/plane_commands.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace thales::figure {
@@ -17,6 +27,7 @@ namespace thales::figure {
 PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     : FigureControl(parent)
     , figure_(std::move(figure))
+    , restrictions_(figure_.forbiddenOptions)
 {
     prepareFigureWidget(*this);
     // Every pixel is drawn by the frame, white ground included.
@@ -25,6 +36,31 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     QFont names = font();
     names.setPointSizeF(14);
     setFont(names);
+
+    const CommandTree &tree = planeCommandTree();
+    if (tree.leavesChanges(restrictions_)) {
+        // Something can be built: the strip, and the keyboard for Escape.
+        strip_ = new CommandStrip(tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
+        QFont small = QWidget::font();
+        small.setPointSizeF(10);
+        strip_->setFont(small);
+        strip_->adjustSize();
+        setFocusPolicy(Qt::ClickFocus);
+    }
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("consigne"));
+    hint_->setAutoFillBackground(true);
+    hint_->setMargin(3);
+    QFont hintFont = QWidget::font();
+    hintFont.setPointSizeF(11);
+    hint_->setFont(hintFont);
+    hint_->hide();
+    entry_ = new QLineEdit(this);
+    entry_->setObjectName(QStringLiteral("saisie"));
+    entry_->setFont(hintFont);
+    entry_->hide();
+    connect(entry_, &QLineEdit::returnPressed, this, &PlaneFigureControl::entryDone);
+    changed();
 }
 
 ViewTransform PlaneFigureControl::view() const
@@ -100,6 +136,303 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
         layOut();
     QPainter painter(this);
     drawFrame(painter, frame_, &event->region());
+    if (!running_)
+        return;
+    std::vector<int> glowing;
+    for (int i : picked_.objects)
+        if (i >= 0)
+            glowing.push_back(i);
+    if (hovered_ >= 0)
+        glowing.push_back(hovered_);
+    if (!glowing.empty()) {
+        painter.setClipRegion(event->region());
+        drawGlow(painter, figure_, view(), QRectF(rect()), glowing);
+    }
+}
+
+QString PlaneFigureControl::hint() const
+{
+    return hint_->isVisible() ? hint_->text() : QString();
+}
+
+QLineEdit *PlaneFigureControl::entry() const
+{
+    return entry_->isVisible() ? entry_ : nullptr;
+}
+
+bool PlaneFigureControl::canRun(const Command &command) const
+{
+    switch (static_cast<PlaneAction>(command.action)) {
+    case PlaneAction::Undo: return construction_.canUndo();
+    case PlaneAction::RemoveBuilt:
+    case PlaneAction::RenameBuilt: return construction_.builtCount() > 0;
+    default: return true;
+    }
+}
+
+// After anything that changes what the commands can do now.
+void PlaneFigureControl::changed()
+{
+    if (strip_)
+        strip_->refresh(running_, [this](const Command &c) { return canRun(c); });
+    figureChanged();
+    update(); // the glow
+}
+
+void PlaneFigureControl::say(const QString &text)
+{
+    hint_->setText(text);
+    hint_->setVisible(!text.isEmpty());
+    placeWidgets();
+}
+
+void PlaneFigureControl::runCommand(const Command &command)
+{
+    if (!canRun(command) || !planeCommandTree().allowed(command, restrictions_))
+        return;
+    stop();
+    const auto action = static_cast<PlaneAction>(command.action);
+    if (action == PlaneAction::Undo) {
+        construction_.undo();
+        changed();
+        return;
+    }
+    if (action == PlaneAction::CopyPicture) {
+        QImage picture(size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        paintFigure(painter, figure_, view(), QRectF(rect()), font());
+        painter.end();
+        QGuiApplication::clipboard()->setImage(picture);
+        return;
+    }
+    tool_ = planeTool(action);
+    if (!tool_)
+        return;
+    running_ = &command;
+    picked_.clear();
+    if (focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::OtherFocusReason);
+    askNext();
+    changed();
+}
+
+Pick PlaneFigureControl::currentPick() const
+{
+    if (!tool_ || picked_.size() >= int(std::strlen(tool_->picks)))
+        return Pick::Place;
+    return static_cast<Pick>(tool_->picks[picked_.size()]);
+}
+
+// Shows what the running command needs next, or builds when it has it all.
+void PlaneFigureControl::askNext()
+{
+    if (picked_.size() >= int(std::strlen(tool_->picks))) {
+        finish();
+        return;
+    }
+    const QString prompt = promptOf(*tool_, picked_.size());
+    hovered_ = -1;
+    if (currentPick() == Pick::Number) {
+        naming_ = -1;
+        entry_->clear();
+        entry_->show();
+        say(prompt);
+        entry_->setFocus(Qt::OtherFocusReason);
+    } else {
+        say(prompt + QStringLiteral("  (Échap : arrêter)"));
+    }
+}
+
+void PlaneFigureControl::pickAt(QPointF pos)
+{
+    const Pick pick = currentPick();
+    int found = -1;
+    if (pick != Pick::Place) {
+        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
+        found = objectAt(figure_, view(), pos, hitDistance(), pick, skip);
+        if (found < 0 && pick != Pick::Spot)
+            return; // nothing fitting there: the prompt stays
+    }
+    picked_.objects.push_back(found);
+    picked_.places.push_back(view().toFigure(pos));
+    picked_.numbers.push_back(0);
+    askNext();
+    update();
+}
+
+static Style restyled(Style style, PlaneAction action)
+{
+    switch (action) {
+    case PlaneAction::Red: style.colour = Colour::Red; break;
+    case PlaneAction::Blue: style.colour = Colour::Blue; break;
+    case PlaneAction::Green: style.colour = Colour::Green; break;
+    case PlaneAction::Black: style.colour = Colour::Black; break;
+    case PlaneAction::ThickStroke: style.thickStroke = !style.thickStroke; break;
+    case PlaneAction::Hide: style.hidden = true; break;
+    case PlaneAction::ToggleName: style.nameHidden = !style.nameHidden; break;
+    default: break;
+    }
+    return style;
+}
+
+// The command has all it asked for: it acts, then waits for the next use.
+void PlaneFigureControl::finish()
+{
+    const auto action = tool_->action;
+    const int first = picked_.objects.empty() ? -1 : picked_.objects.front();
+    QString why;
+    int toName = -1;
+    switch (action) {
+    case PlaneAction::RemoveBuilt: construction_.removeBuilt(first); break;
+    case PlaneAction::RenameBuilt: toName = first; break;
+    case PlaneAction::Red:
+    case PlaneAction::Blue:
+    case PlaneAction::Green:
+    case PlaneAction::Black:
+    case PlaneAction::ThickStroke:
+    case PlaneAction::Hide:
+    case PlaneAction::ToggleName: construction_.restyle(first, restyled(figure_.object(first).style, action)); break;
+    default: {
+        const Construction::Outcome outcome = construction_.build(*tool_, picked_);
+        if (!outcome.done)
+            why = outcome.why;
+        toName = outcome.namedPoint;
+    }
+    }
+    picked_.clear();
+    hovered_ = -1;
+    entry_->hide();
+    askNext();
+    if (!why.isEmpty())
+        say(why + QStringLiteral(" ") + promptOf(*tool_, 0));
+    if (toName >= 0)
+        startNaming(toName);
+    changed();
+}
+
+// The entry beside a new point, holding its name selected: typing replaces it.
+void PlaneFigureControl::startNaming(int point)
+{
+    naming_ = point;
+    entry_->setText(figure_.object(point).name);
+    entry_->selectAll();
+    entry_->adjustSize();
+    entry_->resize(std::max(48, entry_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 12),
+                   entry_->sizeHint().height());
+    placeWidgets();
+    entry_->show();
+    entry_->raise();
+    entry_->setFocus(Qt::OtherFocusReason);
+}
+
+void PlaneFigureControl::entryDone()
+{
+    const QString text = entry_->text().trimmed();
+    if (naming_ >= 0) {
+        QString why;
+        const bool joined = running_ && static_cast<PlaneAction>(running_->action) != PlaneAction::RenameBuilt;
+        if (!construction_.rename(naming_, text, &why, joined)) {
+            say(why);
+            entry_->selectAll();
+            return;
+        }
+        naming_ = -1;
+        entry_->hide();
+        if (running_)
+            askNext();
+        setFocus(Qt::OtherFocusReason);
+        changed();
+        return;
+    }
+    if (!running_ || currentPick() != Pick::Number)
+        return;
+    bool ok = false;
+    const double v = QString(text).replace(u',', u'.').toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        say(QStringLiteral("Un nombre est attendu. ") + promptOf(*tool_, picked_.size()));
+        entry_->selectAll();
+        return;
+    }
+    picked_.objects.push_back(-1);
+    picked_.places.push_back({});
+    picked_.numbers.push_back(v);
+    entry_->hide();
+    setFocus(Qt::OtherFocusReason);
+    askNext();
+}
+
+void PlaneFigureControl::stop()
+{
+    if (naming_ >= 0 && entry_->isVisible())
+        construction_.rename(naming_, entry_->text().trimmed(), nullptr, true);
+    naming_ = -1;
+    running_ = nullptr;
+    tool_ = nullptr;
+    picked_.clear();
+    hovered_ = -1;
+    entry_->hide();
+    say({});
+    changed();
+}
+
+void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (naming_ >= 0 && entry_->isVisible()) {
+            naming_ = -1; // the name given stays
+            entry_->hide();
+            setFocus(Qt::OtherFocusReason);
+            askNext();
+        } else if (running_) {
+            stop();
+        }
+        return;
+    }
+    FigureControl::keyPressEvent(event);
+}
+
+void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (menu_)
+        menu_->close();
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menu-figure"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillCommandMenu(*menu, planeCommandTree(), restrictions_, [this](const Command &c) { runCommand(c); },
+                    [this](const Command &c) { return canRun(c); });
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu_ = menu;
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                   : mapToGlobal(rect().center());
+    menu->popup(at);
+}
+
+void PlaneFigureControl::resizeEvent(QResizeEvent *event)
+{
+    FigureControl::resizeEvent(event);
+    placeWidgets();
+}
+
+void PlaneFigureControl::placeWidgets()
+{
+    if (strip_)
+        strip_->move(4, 4);
+    hint_->adjustSize();
+    hint_->move(4, height() - hint_->height() - 4);
+    if (!entry_->isVisible() && naming_ < 0)
+        return;
+    if (naming_ >= 0) {
+        const auto *p = std::get_if<Point>(&figure_.value(naming_));
+        const QPointF at = p ? view().toScreen(*p) : QPointF(width() / 2.0, height() / 2.0);
+        entry_->move(std::clamp(int(at.x()) + 12, 0, std::max(0, width() - entry_->width())),
+                     std::clamp(int(at.y()) - entry_->height() - 12, 0, std::max(0, height() - entry_->height())));
+    } else {
+        entry_->resize(120, entry_->sizeHint().height());
+        entry_->move(hint_->x() + hint_->width() + 6, hint_->y() + (hint_->height() - entry_->height()) / 2);
+    }
 }
 
 // A few pixels, more on a screen set to a larger size.
@@ -132,6 +465,13 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || dragged_ >= 0)
         return;
+    if (naming_ >= 0 && entry_->isVisible())
+        entryDone(); // a click elsewhere keeps the name typed
+    if (running_) {
+        if (currentPick() != Pick::Number)
+            pickAt(event->position());
+        return;
+    }
     const int i = draggableAt(event->position());
     if (i < 0)
         return;
@@ -159,6 +499,8 @@ void PlaneFigureControl::dragTowards(QPointF pointer)
         return;
     }
     figureChanged();
+    if (naming_ >= 0)
+        placeWidgets();
     emit figure_modifiee(1);
 }
 
@@ -167,6 +509,19 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
     if (dragged_ >= 0) {
         if (event->buttons() & Qt::LeftButton)
             dragTowards(event->position());
+        return;
+    }
+    if (running_) {
+        const Pick pick = currentPick();
+        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
+        const int over = pick == Pick::Place || pick == Pick::Number
+                             ? -1
+                             : objectAt(figure_, view(), event->position(), hitDistance(), pick, skip);
+        setCursor(Qt::CrossCursor);
+        if (over != hovered_) {
+            hovered_ = over;
+            update();
+        }
         return;
     }
     setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
