@@ -1,6 +1,5 @@
 #include "figure/command_menu.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace thales::figure {
@@ -53,9 +52,6 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
 
     auto addButton = [&](const Command &c) {
         auto *b = new QToolButton(this);
@@ -65,8 +61,8 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
         b->setToolTip(captionOf(c));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
-        row->addWidget(b);
         buttons_[number] = b;
+        order_.push_back(b);
         return b;
     };
 
@@ -93,8 +89,31 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
             b->setPopupMode(QToolButton::InstantPopup);
         }
     }
-    row->addStretch(0);
-    adjustSize();
+    arrange(QWIDGETSIZE_MAX);
+}
+
+// The buttons in rows, in tree order, none wider than `maxWidth` if it can be.
+void CommandStrip::arrange(int maxWidth)
+{
+    constexpr int margin = 3;
+    constexpr int gap = 2;
+    int x = margin;
+    int y = margin;
+    int rowHeight = 0;
+    int widest = 0;
+    for (QToolButton *b : order_) {
+        const QSize size = b->sizeHint();
+        if (x > margin && x + size.width() + margin > maxWidth) {
+            x = margin;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        b->setGeometry(QRect(QPoint(x, y), size));
+        x += size.width() + gap;
+        widest = std::max(widest, x - gap + margin);
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    resize(widest, y + rowHeight + margin);
 }
 
 QToolButton *CommandStrip::button(QStringView number) const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QToolButton;
 
@@ -39,6 +40,9 @@ public:
     // the commands that cannot run now.
     void refresh(const Command *running, const CommandEnabled &enabled);
 
+    // Sets the buttons out in as many rows as it takes to stay within `maxWidth`.
+    void arrange(int maxWidth);
+
     // Most buttons shown one by one; more make one button per top command.
     static constexpr int maxSingleButtons = 12;
 
@@ -47,6 +51,7 @@ private:
     Restrictions restrictions_;
     RunCommand run_;
     std::map<QString, QToolButton *> buttons_;
+    std::vector<QToolButton *> order_;
 };
 
 } // namespace thales::figure

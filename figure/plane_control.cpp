@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -44,7 +45,6 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         QFont small = QWidget::font();
         small.setPointSizeF(10);
         strip_->setFont(small);
-        strip_->adjustSize();
         setFocusPolicy(Qt::ClickFocus);
     }
     hint_ = new QLabel(this);
@@ -377,6 +377,11 @@ void PlaneFigureControl::stop()
 
 void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Menu) {
+        const QPoint pointer = mapFromGlobal(QCursor::pos());
+        openMenuAt(mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (naming_ >= 0 && entry_->isVisible()) {
             naming_ = -1; // the name given stays
@@ -393,6 +398,13 @@ void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
 
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    openMenuAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+               : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
+}
+
+void PlaneFigureControl::openMenuAt(QPoint global)
+{
     if (menu_)
         menu_->close();
     auto *menu = new QMenu(this);
@@ -405,9 +417,7 @@ void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     menu_ = menu;
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                   : mapToGlobal(rect().center());
-    menu->popup(at);
+    menu->popup(global);
 }
 
 void PlaneFigureControl::resizeEvent(QResizeEvent *event)
@@ -418,8 +428,10 @@ void PlaneFigureControl::resizeEvent(QResizeEvent *event)
 
 void PlaneFigureControl::placeWidgets()
 {
-    if (strip_)
+    if (strip_) {
+        strip_->arrange(std::max(80, width() - 8));
         strip_->move(4, 4);
+    }
     hint_->adjustSize();
     hint_->move(4, height() - hint_->height() - 4);
     if (!entry_->isVisible() && naming_ < 0)

@@ -81,6 +81,7 @@ private:
     void startNaming(int point);
     void changed();
     void placeWidgets();
+    void openMenuAt(QPoint global);
 
     Figure figure_;
     FigureFrame frame_;        // what the control shows, or is about to show

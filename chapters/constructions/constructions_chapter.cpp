@@ -1,5 +1,6 @@
 #include "chapters/constructions/constructions_chapter.h"
 
+#include "chapters/constructions/free_construction_page.h"
 #include "chapters/constructions/guided_instances.h"
 #include "page/registry.h"
 
@@ -9,6 +10,7 @@ void registerConstructionsChapter(page::WindowRegistry &registry)
 {
     for (const GuidedInstance *instance : guidedInstances)
         registry.add(QString::fromLatin1(instance->name), [instance] { return std::make_unique<GuidedPage>(*instance); });
+    registry.add(QStringLiteral("cons1faire"), [] { return std::make_unique<FreeConstructionPage>(); });
 }
 
 } // namespace thales::constructions

@@ -1,6 +1,7 @@
 // The plane control's command tree read against every stored figure's
 // restriction lines: what each distinct list leaves to the pupil.
 #include "fixture.h"
+#include "hosted.h"
 
 #include "data/data.h"
 #include "figure/command_menu.h"
@@ -26,22 +27,6 @@ Restrictions restrictionsOf(const QString &page)
 {
     return Restrictions(parsed(thales::data::figureText(page)).forbiddenOptions);
 }
-
-// Every runnable command of a menu, through its submenus.
-QStringList menuCommands(const QMenu &menu)
-{
-    QStringList found;
-    for (QAction *a : menu.actions()) {
-        if (a->menu())
-            found += menuCommands(*a->menu());
-        else if (!a->isSeparator())
-            found << a->data().toString();
-    }
-    return found;
-}
-
-const QStringList cons1faireLeft{"1-1",     "1-2",     "2-1-1-1", "2-1-3",  "2-1-4-1",
-                                 "2-2-1-1", "2-2-1-2", "2-2-2-1", "2-2-4-1"};
 
 } // namespace
 
@@ -95,7 +80,7 @@ void CommandTreeTest::restrictionLists_data()
     QTest::newRow("2,3,4,5,6 (thales1)") << "thales1" << QStringList{"1-1", "1-2"};
     QTest::newRow("2,3,4,5,6 (cons1voir)") << "cons1voir" << QStringList{"1-1", "1-2"};
     QTest::newRow("2,3,4,5 (p1)") << "p1" << QStringList{"1-1", "1-2", "6"};
-    QTest::newRow("five lines (cons1faire)") << "cons1faire" << cons1faireLeft;
+    QTest::newRow("five lines (cons1faire)") << "cons1faire" << cons1faireCommands;
     QTest::newRow("none (cons4p)") << "cons4p" << QStringList();
     QTest::newRow("none (p)") << "p" << QStringList();
 }
@@ -138,7 +123,7 @@ void CommandTreeTest::menuAndStripOfferTheSame_data()
     QTest::addColumn<QStringList>("strip");
     QTest::newRow("thales1") << "thales1" << QStringList{"1-1", "1-2"};
     QTest::newRow("p1") << "p1" << QStringList{"1-1", "1-2", "6"};
-    QTest::newRow("cons1faire") << "cons1faire" << cons1faireLeft;
+    QTest::newRow("cons1faire") << "cons1faire" << cons1faireCommands;
     // Too many to show one by one: one button per top command.
     QTest::newRow("cons4p") << "cons4p" << QStringList{"1", "2", "3", "4", "5", "6"};
 }

@@ -1,6 +1,7 @@
 // The figure controls as a page hosts them: built from a figure text, shown,
 // dragged with real mouse events, and called by the page.
 #include "fixture.h"
+#include "hosted.h"
 
 #include "data/data.h"
 #include "figure/figure_control.h"
@@ -39,29 +40,6 @@ QString textOf(const QString &page)
     const QString stored = thales::data::figureText(page);
     return stored.isEmpty() ? QString() : stored;
 }
-
-// A control hosted in a top-level window of the given size, shown.
-struct Hosted
-{
-    std::unique_ptr<QWidget> window;
-    PlaneFigureControl *control = nullptr;
-
-    explicit Hosted(const QString &text, QSize size = QSize(600, 560))
-    {
-        window = std::make_unique<QWidget>();
-        window->resize(size);
-        QString error;
-        auto made = creerControleFigure(text, window.get(), &error);
-        if (!made)
-            qWarning("%s", qPrintable(error));
-        control = qobject_cast<PlaneFigureControl *>(made.release()); // the window owns it now
-        if (control)
-            control->setGeometry(QRect(QPoint(0, 0), size));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not shown");
-    }
-};
 
 QPoint drawnAt(const FigureControl &c, const QString &name)
 {

@@ -1,0 +1,176 @@
+// The free construction page, worked as a pupil works it: opened from the
+// main window's menu, the point M built with the figure's own tools by real
+// clicks and key presses, checked with "Suite", the figure dragged.
+
+#include "free_pupil.h"
+#include "tests/figure/hosted.h"
+
+#include "app/program.h"
+
+#include <QDir>
+#include <QMenu>
+
+using namespace thales;
+using constructions::FreeConstructionPage;
+using constructions::FreeConstructionRole;
+using namespace freehand;
+
+namespace {
+
+const QString right = QStringLiteral("Très bien");
+const QString wrong = QStringLiteral("Inexact : modifier ou recommencer");
+
+struct Opened
+{
+    app::Program program;
+    FreeConstructionPage *page = nullptr;
+    PlaneFigureControl *figure = nullptr;
+
+    Opened()
+    {
+        QWidget *main = program.start();
+        pupil::choose(main, "menucons1faire");
+        page = pupil::page<FreeConstructionPage>(program, "cons1faire");
+        if (!page || !QTest::qWaitForWindowExposed(page))
+            qFatal("cons1faire did not open");
+        figure = plane(page);
+    }
+
+    QString verdict() const { return page->text3(1)->text(); }
+    void suite() const { pupil::click(qobject_cast<QAbstractButton *>(page->control(FreeConstructionRole::Check))); }
+};
+
+void save(QWidget *window, const QString &name)
+{
+    const QString dir = QStringLiteral(THALES_SHOTS_DIR);
+    QDir().mkpath(dir);
+    const QImage image = window->grab().toImage();
+    if (image.isNull() || !image.save(QDir(dir).filePath(name)))
+        qWarning("could not write %s", qPrintable(name));
+}
+
+} // namespace
+
+class FreeConstructionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensWithTheTaskAndAnEmptyVerdict();
+    void textbookConstructionHoldsThroughDrags();
+    void pointMerelyPlacedFailsOnceDragged();
+    void nothingBuiltIsNotSuccess();
+    void verdictStaysUntilTheNextClick();
+    void escapeStopsATool();
+    void namesStayUnique();
+};
+
+void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
+{
+    Opened o;
+    QCOMPARE(o.page->windowTitle(), QStringLiteral("Construction 1 : faire"));
+    QCOMPARE(o.page->text3(0)->text(), QStringLiteral("Construire le point M du segment [AB] tel que"));
+    QCOMPARE(o.verdict(), QString());
+    QVERIFY(o.page->findChildren<page::CommandButton *>().size() == 1); // "Suite" alone: no restart
+    QVERIFY(o.figure->toolStrip() && o.figure->toolStrip()->isVisible());
+    save(o.page, "cons1faire-outils.png");
+}
+
+void FreeConstructionTest::textbookConstructionHoldsThroughDrags()
+{
+    Opened o;
+    constructM(o.figure);
+    QVERIFY(o.figure->positionAffichee("M"));
+    QCOMPARE(builtNames(*o.figure), (QStringList{"C", "[AC)", "D", "c1", "E", "c2", "F", "(BF)", "d1", "M"}));
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    save(o.page, "cons1faire-construit.png");
+
+    pupil::dragBy(o.figure, "A", QPointF(-60, 40));
+    pupil::dragBy(o.figure, "B", QPointF(80, -50));
+    QCOMPARE(o.verdict(), right); // not renewed by the drags
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    pupil::dragBy(o.figure, "C", QPointF(120, 60)); // the half-line turns
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    save(o.page, "cons1faire-deplace.png");
+}
+
+// A free point put on the spot by eye passes only while A and B stay.
+void FreeConstructionTest::pointMerelyPlacedFailsOnceDragged()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(40, 120));
+    typeEntry(o.figure, "M");
+    escape(o.figure);
+    pupil::drag(o.figure, at(o.figure, "M"), *o.figure->positionAffichee("M10"));
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    pupil::dragBy(o.figure, "B", QPointF(60, 30));
+    o.suite();
+    QCOMPARE(o.verdict(), wrong);
+}
+
+void FreeConstructionTest::nothingBuiltIsNotSuccess()
+{
+    Opened o;
+    o.suite();
+    QCOMPARE(o.verdict(), wrong);
+    o.suite();
+    QCOMPARE(o.verdict(), wrong);
+}
+
+void FreeConstructionTest::verdictStaysUntilTheNextClick()
+{
+    Opened o;
+    constructM(o.figure);
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    tool(o.figure, "1-2"); // removing M's line leaves no M
+    clickAt(o.figure, along(o.figure, "B", "F", 0.5));
+    QVERIFY(!o.figure->positionAffichee("M"));
+    QCOMPARE(o.verdict(), right);
+    o.suite();
+    QCOMPARE(o.verdict(), wrong);
+    tool(o.figure, "1-1"); // undone: M is back
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+}
+
+void FreeConstructionTest::escapeStopsATool()
+{
+    Opened o;
+    tool(o.figure, "2-2-1-1");
+    QVERIFY(o.figure->runningCommand());
+    QVERIFY(o.figure->hint().startsWith("Cliquer sur un premier point de la droite"));
+    clickAt(o.figure, at(o.figure, "A"));
+    QVERIFY(o.figure->hint().startsWith("Cliquer sur un second point de la droite"));
+    escape(o.figure);
+    QVERIFY(!o.figure->runningCommand());
+    QCOMPARE(o.figure->hint(), QString());
+    clickAt(o.figure, at(o.figure, "B")); // a click now builds nothing
+    QCOMPARE(o.figure->construction().builtCount(), 0);
+}
+
+void FreeConstructionTest::namesStayUnique()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(0, -200));
+    QCOMPARE(o.figure->entry()->text(), QStringLiteral("C"));
+    typeEntry(o.figure, "B"); // taken: refused, the entry stays
+    QVERIFY(o.figure->hint().contains("déjà pris"));
+    QVERIFY(o.figure->entry());
+    typeEntry(o.figure, "M");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(100, -200));
+    QCOMPARE(o.figure->entry()->text(), QStringLiteral("C"));
+    typeEntry(o.figure, "M"); // taken by the first point
+    QVERIFY(o.figure->entry());
+    typeEntry(o.figure, "N");
+    QVERIFY(o.figure->positionAffichee("M"));
+    QVERIFY(o.figure->positionAffichee("N"));
+}
+
+QTEST_MAIN(FreeConstructionTest)
+#include "test_free_construction.moc"

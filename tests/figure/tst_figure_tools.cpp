@@ -1,0 +1,364 @@
+// The plane control's own commands as the pupil uses them: the context menu
+// (right button, menu key) and the tool strip on each stored figure, operands
+// clicked on the figure, undo and removal, figures where a construction does
+// not exist, and the test line.
+#include "fixture.h"
+#include "hosted.h"
+
+#include "data/data.h"
+#include "figure/instructions.h"
+#include "figure/plane_commands.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace thales::figure;
+
+namespace {
+
+QString stored(const QString &page) { return thales::data::figureText(page); }
+
+QStringList stripButtons(const PlaneFigureControl &c)
+{
+    QStringList found;
+    if (c.toolStrip())
+        for (QToolButton *b : c.toolStrip()->findChildren<QToolButton *>())
+            found << b->objectName().mid(6);
+    return found;
+}
+
+void rightClick(PlaneFigureControl *c, QPoint at)
+{
+    QTest::mouseClick(c->window()->windowHandle(), Qt::RightButton, {}, c->mapTo(c->window(), at));
+}
+
+void tool(PlaneFigureControl *c, const char *number)
+{
+    QToolButton *b = c->toolStrip() ? c->toolStrip()->button(QString::fromLatin1(number)) : nullptr;
+    QVERIFY2(b, number);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void clickAt(PlaneFigureControl *c, QPointF at)
+{
+    QTest::mouseMove(c, at.toPoint());
+    QTest::mouseClick(c, Qt::LeftButton, {}, at.toPoint());
+}
+
+QPointF at(const PlaneFigureControl *c, const QString &name) { return *c->positionAffichee(name); }
+
+void keepName(PlaneFigureControl *c)
+{
+    if (QLineEdit *e = c->entry())
+        QTest::keyClick(e, Qt::Key_Return);
+}
+
+void type(PlaneFigureControl *c, const QString &text)
+{
+    QLineEdit *e = c->entry();
+    QVERIFY(e);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+// A free point built by a click where nothing is drawn, keeping its name.
+void pointAt(PlaneFigureControl *c, QPointF place)
+{
+    tool(c, "2-1-1-1");
+    clickAt(c, place);
+    keepName(c);
+}
+
+void drag(QWidget *w, QPointF from, QPointF to)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from.toPoint());
+    for (int k = 1; k <= 6; ++k)
+        QTest::mouseMove(w, (from + (to - from) * k / 6).toPoint());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to.toPoint());
+}
+
+QStringList storedNames(const PlaneFigureControl &c)
+{
+    QStringList names;
+    for (int i = 0; i < c.figure().count(); ++i)
+        if (!c.figure().object(i).built)
+            names << c.figure().object(i).name;
+    return names;
+}
+
+} // namespace
+
+class FigureToolsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void offeredCommands_data();
+    void offeredCommands();
+    void menuKeyOpensTheMenuAndRunsACommand();
+    void glowUnderThePointer();
+    void undoAndRemovalTouchOnlyWhatWasBuilt();
+    void constructionsThatDoNotExist();
+    void numberTypedForACommand();
+    void testLine_data();
+    void testLine();
+};
+
+// Each distinct list of the stored plane figures: what the context menu (on a
+// right click) and the tool strip offer.
+void FigureToolsTest::offeredCommands_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QStringList>("strip");
+    QTest::newRow("2,3,4,5,6: thales1") << "thales1" << QStringList{"1-1", "1-2"} << QStringList();
+    QTest::newRow("2,3,4,5,6: autresex6") << "autresex6" << QStringList{"1-1", "1-2"} << QStringList();
+    QTest::newRow("2,3,4,5: p1") << "p1" << QStringList{"1-1", "1-2", "6"} << QStringList();
+    QTest::newRow("five lines: cons1faire") << "cons1faire" << cons1faireCommands << cons1faireCommands;
+    QStringList all;
+    for (const Command *c : planeCommandTree().allowedLeaves(Restrictions()))
+        all << QString::fromLatin1(c->number);
+    QTest::newRow("none: cons4p") << "cons4p" << all << QStringList{"1", "2", "3", "4", "5", "6"};
+    QTest::newRow("none: d") << "d" << all << QStringList{"1", "2", "3", "4", "5", "6"};
+}
+
+void FigureToolsTest::offeredCommands()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, strip);
+    Hosted h(stored(page), QSize(900, 800));
+    QVERIFY(h.control);
+    QCOMPARE(stripButtons(*h.control), strip);
+    rightClick(h.control, QPoint(450, 700));
+    QMenu *open = h.control->openMenu();
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    QCOMPARE(menuCommands(*open), menu);
+    // Nothing is built yet: undo and removal are offered but greyed out.
+    QVERIFY(!open->findChild<QAction *>("commande-1-1")->isEnabled());
+    QVERIFY(!open->findChild<QAction *>("commande-1-2")->isEnabled());
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTRY_VERIFY(!h.control->openMenu());
+}
+
+// The menu key opens the menu; its entries are chosen with the arrow keys.
+void FigureToolsTest::menuKeyOpensTheMenuAndRunsACommand()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    h.control->setFocus();
+    QTest::keyClick(h.control, Qt::Key_Menu);
+    QMenu *open = h.control->openMenu();
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    QCOMPARE(open->actions().size(), 2); // Édition, Construire
+    QAction *build = open->actions().at(1);
+    open->setActiveAction(build);
+    QTest::keyClick(open, Qt::Key_Right);          // into "Construire"
+    QMenu *sub = build->menu();
+    QTRY_VERIFY(sub->isVisible());
+    QAction *points = sub->actions().at(0);        // "Point"
+    sub->setActiveAction(points);
+    QTest::keyClick(sub, Qt::Key_Right);
+    QMenu *pointMenu = points->menu();
+    QTRY_VERIFY(pointMenu->isVisible());
+    QAction *line2 = pointMenu->findChild<QAction *>("commande-2-1-3");
+    QVERIFY(line2);
+    pointMenu->setActiveAction(line2);
+    QTest::keyClick(pointMenu, Qt::Key_Return);
+    QTRY_VERIFY(h.control->runningCommand());
+    QCOMPARE(QString::fromLatin1(h.control->runningCommand()->number), QStringLiteral("2-1-3"));
+    QVERIFY(h.control->toolStrip()->button(u"2-1-3")->isChecked());
+    QVERIFY(h.control->hint().startsWith("Cliquer sur une première droite"));
+}
+
+// The object a click would take glows: for a line tool the point under the
+// pointer, for an intersection the segment, never what does not fit.
+void FigureToolsTest::glowUnderThePointer()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    const int a = c->figure().indexOf("A");
+    const int ab = c->figure().indexOf("[AB]");
+    tool(c, "2-2-1-1");
+    QTest::mouseMove(c, (at(c, "A") + QPointF(3, 2)).toPoint());
+    QCOMPARE(c->highlighted(), a);
+    QTest::mouseMove(c, ((at(c, "A") + at(c, "B")) / 2 + QPointF(0, 3)).toPoint());
+    QCOMPARE(c->highlighted(), -1); // a segment is no point
+    tool(c, "2-1-3");
+    QTest::mouseMove(c, ((at(c, "A") + at(c, "B")) / 2 + QPointF(0, 4)).toPoint());
+    QCOMPARE(c->highlighted(), ab);
+    QTest::mouseMove(c, ((at(c, "A") + at(c, "B")) / 2 + QPointF(0, 40)).toPoint());
+    QCOMPARE(c->highlighted(), -1);
+}
+
+void FigureToolsTest::undoAndRemovalTouchOnlyWhatWasBuilt()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    const QStringList storedBefore = storedNames(*c);
+    pointAt(c, at(c, "A") + QPointF(60, -200));            // C
+    tool(c, "2-2-1-1");                                     // (AC)
+    clickAt(c, at(c, "A"));
+    clickAt(c, at(c, "C"));
+    tool(c, "2-1-1-1");                                     // D on (AC)
+    clickAt(c, at(c, "A") + 0.5 * (at(c, "C") - at(c, "A")));
+    keepName(c);
+    tool(c, "2-2-4-1");                                     // c1: centre B through D
+    clickAt(c, at(c, "B"));
+    clickAt(c, at(c, "D"));
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+
+    // Removal: the stored segment is not taken; the line goes with what is built on it.
+    tool(c, "1-2");
+    clickAt(c, at(c, "A") + 0.5 * (at(c, "B") - at(c, "A")));
+    clickAt(c, at(c, "B"));
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+    clickAt(c, at(c, "A") + 0.75 * (at(c, "C") - at(c, "A")));
+    QCOMPARE(builtNames(*c), QStringList{"C"});
+    QCOMPARE(storedNames(*c), storedBefore);
+
+    // Undo, step by step: the removal first, then each construction.
+    tool(c, "1-1");
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+    QVERIFY(c->positionAffichee("D"));
+    for (const QStringList &left : {QStringList{"C", "(AC)", "D"}, QStringList{"C", "(AC)"}, QStringList{"C"},
+                                    QStringList{}}) {
+        tool(c, "1-1");
+        QCOMPARE(builtNames(*c), left);
+    }
+    QVERIFY(!c->toolStrip()->button(u"1-1")->isEnabled());
+    tool(c, "1-1"); // nothing left to undo: the stored figure stays whole
+    QCOMPARE(storedNames(*c), storedBefore);
+    QCOMPARE(c->figure().count(), storedBefore.size());
+    // The stored points still drag.
+    const QPointF a = at(c, "A");
+    drag(c, a, a + QPointF(30, 30));
+    QVERIFY(QLineF(at(c, "A"), a + QPointF(30, 30)).length() < 1.5);
+}
+
+// A parallel through a point of its own line, two lines made parallel, a
+// circle of radius 0: nothing breaks, what does not exist is not drawn, and it
+// comes back.
+void FigureToolsTest::constructionsThatDoNotExist()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    const QPointF a = at(c, "A");
+    pointAt(c, a + QPointF(0, -300));     // C
+    pointAt(c, a + QPointF(200, -300));   // D: (CD) parallel to [AB]
+    pointAt(c, a + QPointF(0, -150));     // E
+    pointAt(c, a + QPointF(200, -100));   // F
+    tool(c, "2-2-1-1");
+    clickAt(c, at(c, "C"));
+    clickAt(c, at(c, "D"));
+    tool(c, "2-2-1-1");
+    clickAt(c, at(c, "E"));
+    clickAt(c, at(c, "F"));
+
+    // The parallel to (CD) through D is (CD) itself.
+    tool(c, "2-2-2-1");
+    clickAt(c, at(c, "C") + QPointF(100, 0));
+    clickAt(c, at(c, "D"));
+    QCOMPARE(builtNames(*c).last(), QStringLiteral("d1"));
+    QVERIFY(isDefined(c->figure().value(c->figure().indexOf("d1"))));
+
+    // (CD) and [AB] are parallel: no intersection, nothing built.
+    const int before = c->figure().count();
+    tool(c, "2-1-3");
+    clickAt(c, at(c, "C") + QPointF(150, 0));
+    clickAt(c, a + QPointF(100, 0));
+    QCOMPARE(c->figure().count(), before);
+    QVERIFY(c->hint().startsWith("Cette construction n'existe pas"));
+
+    // (CD) and (EF) cut in G, until F is dragged so that they are parallel.
+    clickAt(c, at(c, "C") + QPointF(150, 0));
+    clickAt(c, at(c, "E") + 0.5 * (at(c, "F") - at(c, "E")));
+    keepName(c);
+    QCOMPARE(builtNames(*c).last(), QStringLiteral("G"));
+    QVERIFY(c->positionAffichee("G"));
+    QTest::keyClick(c, Qt::Key_Escape);
+    drag(c, at(c, "F"), a + QPointF(200, -150));
+    QVERIFY(!c->positionAffichee("G"));
+    QCOMPARE(c->executer_test("Teste égalité de G et A (tolérance:3)"), int(MissingPoint));
+    drag(c, at(c, "F"), a + QPointF(200, -100));
+    QVERIFY(c->positionAffichee("G"));
+
+    // A circle of centre E through F, and where it cuts (CD); then F onto E.
+    tool(c, "2-2-4-1");
+    clickAt(c, at(c, "E"));
+    clickAt(c, at(c, "F"));
+    QTest::keyClick(c, Qt::Key_Escape);
+    const int circle = c->figure().count() - 1;
+    drag(c, at(c, "F"), at(c, "E"));
+    QVERIFY(!isDefined(c->figure().value(circle)));
+    QVERIFY(!c->positionAffichee("G"));
+    drag(c, at(c, "E"), at(c, "E") + QPointF(0, -60)); // E, drawn on top of F, is taken
+    QVERIFY(isDefined(c->figure().value(circle)));
+    QVERIFY(c->positionAffichee("G"));
+    QImage picture(c->size(), QImage::Format_RGB32);
+    c->render(&picture); // draws without a fault
+}
+
+// On a figure without restrictions a command may ask for a number: a circle of
+// centre A and of radius 2, typed.
+void FigureToolsTest::numberTypedForACommand()
+{
+    Hosted h(stored("p"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    const QString centre = c->figure().object(0).name;
+    const Command *radius = planeCommandTree().find(u"2-2-4-2");
+    c->runCommand(*radius);
+    clickAt(c, at(c, centre));
+    QVERIFY(c->entry());
+    QCOMPARE(c->hint(), QStringLiteral("Rayon :"));
+    type(c, "deux");
+    QVERIFY(c->hint().startsWith("Un nombre est attendu"));
+    type(c, "2");
+    const int made = c->figure().count() - 1;
+    const auto *circle = std::get_if<Circle>(&c->figure().value(made));
+    QVERIFY(circle);
+    QCOMPARE(circle->r, 2.0);
+    QVERIFY(c->figure().object(made).built);
+}
+
+// The test line, tolerance in pixels of the figure as drawn: 0 only when both
+// points exist and lie within it.
+void FigureToolsTest::testLine_data()
+{
+    QTest::addColumn<QStringList>("objects");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("code");
+    const QStringList base = QStringList() << freePoint("A", 0, 0) << freePoint("B", 6, 0)
+                                           << "M10 point d'abscisse 2/3 dans le repère (AB)";
+    // One pixel is 20/600 figure units here.
+    QTest::newRow("match") << (QStringList(base) << freePoint("M", 4.05, 0))
+                           << "Teste égalité de M et M10 (tolérance:3)" << 0;
+    QTest::newRow("apart") << (QStringList(base) << freePoint("M", 4.2, 0))
+                           << "Teste égalité de M et M10 (tolérance:3)" << int(Apart);
+    QTest::newRow("no M") << base << "Teste égalité de M et M10 (tolérance:3)" << int(MissingPoint);
+    QTest::newRow("M undefined")
+        << (QStringList(base) << freePoint("C", 0, 1) << freePoint("D", 6, 1) << "Droite (CD)" << "Droite (AB)"
+                              << "M point d'intersection des droites (CD) et (AB)")
+        << "Teste égalité de M et M10 (tolérance:3)" << int(MissingPoint);
+    QTest::newRow("malformed") << (QStringList(base) << freePoint("M", 4, 0))
+                               << "Teste égalité de M et M10 (tolérance 3)" << int(Unreadable);
+    QTest::newRow("not a number") << (QStringList(base) << freePoint("M", 4, 0))
+                                  << "Teste égalité de M et M10 (tolérance:x)" << int(Unreadable);
+}
+
+void FigureToolsTest::testLine()
+{
+    QFETCH(QStringList, objects);
+    QFETCH(QString, line);
+    QFETCH(int, code);
+    Hosted h(planeText(objects), QSize(600, 600));
+    const Figure before = h.control->figure();
+    QCOMPARE(h.control->executer_test(line), code);
+    QCOMPARE(h.control->figure().count(), before.count()); // nothing changes
+}
+
+QTEST_MAIN(FigureToolsTest)
+#include "tst_figure_tools.moc"
