@@ -14,6 +14,16 @@ int Figure::add(FigureObject object)
     return i;
 }
 
+void Figure::removeLast()
+{
+    if (objects_.empty())
+        return;
+    index_.remove(objects_.back().name);
+    objects_.pop_back();
+    values_.pop_back();
+    labels.remove(count());
+}
+
 Value Figure::operandValue(const Operand &op) const
 {
     switch (op.form) {

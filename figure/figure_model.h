@@ -100,6 +100,8 @@ public:
 
     // Reading adds objects one by one, in the order of the text.
     int add(FigureObject object);
+    // Takes back the last object added (one the pupil built); nothing when empty.
+    void removeLast();
 
     int count() const { return int(objects_.size()); }
     const FigureObject &object(int i) const { return objects_[i]; }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "figure/command_tree.h"
 #include "figure/figure_control.h"
+#include "figure/space_commands.h"
 #include "figure/space_model.h"
 #include "figure/space_view.h"
 
 #include <QTimer>
+
+#include <memory>
+
+class QMenu;
 
 namespace thales::figure {
 
@@ -20,7 +26,12 @@ namespace thales::figure {
 //  - turn the view to the text's front plane ("Plan de face par défaut: BCD
 //    en 10 étapes") with the key F: in that many steps of 40 ms, by the
 //    smallest turn, until the outer side of that face of the solid faces the
-//    pupil.
+//    pupil;
+//  - use the control's own commands (space_commands.h) from its context menu,
+//    all but those the figure's "Options interdites" lines forbid. A command
+//    that needs points or an object waits for the pupil's clicks on them
+//    (a click elsewhere still turns the view; Escape gives up); its caption
+//    stands at the top of the control meanwhile.
 class SpaceFigureControl final : public FigureControl
 {
     Q_OBJECT
@@ -45,8 +56,14 @@ public:
     // The outer normal of the front plane's face, in the frame Rxyz.
     std::optional<Point3> frontPlaneNormal() const;
 
+    // The context menu of the commands the figure allows.
+    std::unique_ptr<QMenu> commandMenu();
+    void runCommand(SpaceAction action);
+    SpaceAction waitingCommand() const { return waiting_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,8 +71,28 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int movableAt(QPointF pos) const;
+    // The drawn point nearest to `pos` within a few pixels (a movable one
+    // only, when asked); -1 when there is none.
+    int pointAt(QPointF pos, bool movableOnly) const;
     void turnStep();
+    // The drawn point nearest to `pos`, or else the drawn line, segment or
+    // solid, within a few pixels; -1 when there is none.
+    int objectAt(QPointF pos, bool pointsOnly) const;
+    double hitDistance() const;
+    // A click while a command waits: true when it took the object there.
+    bool pick(QPointF pos);
+    void build(const std::vector<int> &points);
+    void restyle(int object);
+    void undo();
+
+    // What the pupil changed, for "Annuler": an object built (taken back by
+    // removing it) or an object whose style changed (given back).
+    struct Step
+    {
+        int object = -1;
+        bool built = false;
+        Style before;
+    };
 
     SpaceFigure space_;
     Rotation rotation_;
@@ -67,6 +104,11 @@ private:
     Point3 moveStart_;      // where it stood when pressed
     QPointF pressedAt_;     // the pointer then
     QPointF lastPointer_;   // the pointer at the last turn step
+
+    Restrictions restrictions_;
+    SpaceAction waiting_ = SpaceAction::None;
+    std::vector<int> picked_;
+    std::vector<Step> steps_;
 
     QTimer turnTimer_;
     Rotation turnFrom_;

@@ -168,6 +168,19 @@ void SpaceFigure::recompute()
     }
 }
 
+int SpaceFigure::add(FigureObject object)
+{
+    const int i = figure_.add(std::move(object));
+    recompute();
+    return i;
+}
+
+void SpaceFigure::removeLast()
+{
+    figure_.removeLast();
+    recompute();
+}
+
 bool SpaceFigure::isMovable(int i) const
 {
     if (i < 0 || i >= count())

@@ -33,6 +33,11 @@ public:
     // is undefined, and so is everything built on it.
     void recompute();
 
+    // Adds an object the pupil builds at the end, or takes the last one back,
+    // and recomputes.
+    int add(FigureObject object);
+    void removeLast();
+
     // A free point that the pupil may move now: free, unlocked, drawn.
     bool isMovable(int i) const;
     // Puts a movable point at `to` and recomputes; false when it may not move

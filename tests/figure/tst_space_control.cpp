@@ -6,6 +6,7 @@
 #include "figure/space_scene.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,29 @@ Point3 pointOf(const SpaceFigureControl &c, const char *name)
     return *c.space().point(c.space().indexOf(name));
 }
 
+// The command numbers of every action of a menu and its submenus.
+QStringList actionNumbers(const QMenu &menu)
+{
+    QStringList numbers;
+    for (QAction *a : menu.actions()) {
+        if (a->menu())
+            numbers += actionNumbers(*a->menu());
+        else if (a->objectName().startsWith("commande-"))
+            numbers << a->objectName().mid(9);
+    }
+    return numbers;
+}
+
+// Chooses a command in the control's context menu, as the pupil does.
+void choose(SpaceFigureControl &control, const QString &number)
+{
+    const auto menu = control.commandMenu();
+    auto *action = menu->findChild<QAction *>("commande-" + number);
+    QVERIFY2(action, qPrintable(number));
+    QVERIFY2(action->isEnabled(), qPrintable(number));
+    action->trigger();
+}
+
 // A place of the control far from every point of the tetrahedron.
 constexpr QPoint emptyCorner(30, 1040);
 
@@ -70,6 +94,11 @@ private slots:
     void lockedPointTurnsTheViewInstead();
     void keyTurnsToTheFrontPlaneInTenSteps();
     void instructionLinesRaiseNoNotification();
+    void commandsLeftByTheFigure_data();
+    void commandsLeftByTheFigure();
+    void menuTurnsTheView();
+    void buildAMidpointAndUndo();
+    void restyleByClicking();
 };
 
 void SpaceControlTest::builtForSpaceTexts()
@@ -210,6 +239,93 @@ void SpaceControlTest::instructionLinesRaiseNoNotification()
     const Style g1 = s.control->figure().object(s.control->figure().indexOf("G1")).style;
     QVERIFY(g1.colour == Colour::Red && g1.thickStroke && !g1.hidden && !g1.thickMark);
     QVERIFY(!s.control->space().isMovable(s.control->space().indexOf("A")));
+}
+
+// The exercise leaves only the view commands; its remark page all of them.
+void SpaceControlTest::commandsLeftByTheFigure_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<bool>("changesObjects");
+    QTest::newRow("reciex4") << "reciex4" << QStringList{"1-1", "1-2"} << false;
+    QTest::newRow("reciex4rem") << "reciex4rem"
+                                << QStringList{"1-1", "1-2", "2-1", "2-2", "2-3", "2-4", "3-1", "3-2", "3-3",
+                                               "3-4", "3-5", "3-6", "3-7", "4-1", "5-1", "6"}
+                                << true;
+}
+
+void SpaceControlTest::commandsLeftByTheFigure()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, left);
+    QFETCH(bool, changesObjects);
+    Shown s(page);
+    QVERIFY(s.control);
+    const auto menu = s.control->commandMenu();
+    QCOMPARE(actionNumbers(*menu), left);
+    const Restrictions restrictions(s.control->figure().forbiddenOptions);
+    QCOMPARE(spaceCommandTree().leavesChanges(restrictions), changesObjects);
+}
+
+void SpaceControlTest::menuTurnsTheView()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    const QPointF stored = *s.control->positionAffichee("A");
+    choose(*s.control, "1-1");
+    QVERIFY(s.control->turning());
+    QTRY_VERIFY(!s.control->turning());
+    QVERIFY(QLineF(*s.control->positionAffichee("A"), stored).length() > 20);
+    choose(*s.control, "1-2");
+    QVERIFY(QLineF(*s.control->positionAffichee("A"), stored).length() < 1e-9);
+}
+
+// "Milieu d'un segment", then clicks on A and B: M1 is the middle of [AB];
+// "Annuler" takes it back.
+void SpaceControlTest::buildAMidpointAndUndo()
+{
+    Shown s("reciex4rem");
+    QVERIFY(s.control);
+    const int objects = s.control->space().count();
+    choose(*s.control, "2-1");
+    QCOMPARE(s.control->waitingCommand(), SpaceAction::Midpoint);
+    QTest::mouseClick(s.control, Qt::LeftButton, {}, s.control->positionAffichee("A")->toPoint());
+    QCOMPARE(s.control->space().count(), objects);
+    s.control->grab().save(QStringLiteral(THALES_SHOTS_DIR "/reciex4rem-midpoint-waiting.png"));
+    QTest::mouseClick(s.control, Qt::LeftButton, {}, s.control->positionAffichee("B")->toPoint());
+    QCOMPARE(s.control->space().count(), objects + 1);
+    QCOMPARE(s.control->waitingCommand(), SpaceAction::None);
+    const Point3 m = pointOf(*s.control, "M1");
+    QVERIFY(norm(m - Point3{1.74822539274, -1.420876885585, 1.619415203185}) < 1e-11);
+    // The clicks took points: nothing moved.
+    QCOMPARE(pointOf(*s.control, "A").x, 0.0632635261);
+    choose(*s.control, "5-1");
+    QCOMPARE(s.control->space().count(), objects);
+    QCOMPARE(s.control->space().indexOf("M1"), -1);
+}
+
+void SpaceControlTest::restyleByClicking()
+{
+    Shown s("reciex4rem");
+    QVERIFY(s.control);
+    const int d = s.control->space().indexOf("D");
+    const Style before = s.control->figure().object(d).style;
+    choose(*s.control, "3-1");
+    QTest::mouseClick(s.control, Qt::LeftButton, {}, s.control->positionAffichee("D")->toPoint());
+    QCOMPARE(s.control->figure().object(d).style.colour, Colour::Red);
+    // An edge of the solid: the solid takes the style.
+    choose(*s.control, "3-5");
+    const QPointF b = *s.control->positionAffichee("B");
+    const QPointF c = *s.control->positionAffichee("C");
+    QTest::mouseClick(s.control, Qt::LeftButton, {}, ((b + c) / 2).toPoint());
+    QVERIFY(s.control->figure().object(s.control->space().indexOf("t")).style.thickStroke);
+    choose(*s.control, "5-1");
+    choose(*s.control, "5-1");
+    QCOMPARE(s.control->figure().object(d).style, before);
+    QVERIFY(!s.control->figure().object(s.control->space().indexOf("t")).style.thickStroke);
+    // Nothing left to undo: the command is greyed.
+    const auto menu = s.control->commandMenu();
+    QVERIFY(!menu->findChild<QAction *>("commande-5-1")->isEnabled());
 }
 
 QTEST_MAIN(SpaceControlTest)
