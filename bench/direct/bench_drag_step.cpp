@@ -8,21 +8,13 @@
 #include "app/program.h"
 #include "page/page.h"
 
-#include <benchmark/benchmark.h>
+#include "drag_step.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <memory>
 
 namespace {
-
-void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 void dragStepOnThales1(benchmark::State &state, const char *point)
 {
@@ -35,15 +27,15 @@ void dragStepOnThales1(benchmark::State &state, const char *point)
     state.counters["figure_height"] = figure->height();
 
     const QPointF start = *figure->positionAffichee(QString::fromLatin1(point));
-    send(figure, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    bench::send(figure, QEvent::MouseButtonPress, start, Qt::LeftButton);
     int step = 0;
     for (auto _ : state) {
         const QPointF at = start + QPointF((step % 40) - 20, ((step / 40) % 20) - 10);
         ++step;
-        send(figure, QEvent::MouseMove, at, Qt::LeftButton);
+        bench::send(figure, QEvent::MouseMove, at, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    send(figure, QEvent::MouseButtonRelease, start, Qt::NoButton);
+    bench::send(figure, QEvent::MouseButtonRelease, start, Qt::NoButton);
     program.registry().close(QStringLiteral("thales1"));
 }
 BENCHMARK_CAPTURE(dragStepOnThales1, A, "A")->Unit(benchmark::kMicrosecond);
@@ -51,13 +43,4 @@ BENCHMARK_CAPTURE(dragStepOnThales1, u2, "u2")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THALES_SCREEN);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOnScreen(argc, argv, "offscreen:configfile=" THALES_SCREEN); }

@@ -6,6 +6,7 @@
 #include "page/page.h"
 
 #include <array>
+#include <span>
 
 namespace thales::chapters {
 
@@ -57,6 +58,63 @@ struct QuotientRow
     int decimals; // of the value shown
 };
 
+// --- What the introduction pages of both chapters share -------------------
+
+// The left column of an introduction page: the instruction at the top,
+// "Autre figure", the length table (labels at 120, value boxes at 720, a row
+// every 360 twips from firstRowTop) and the quotients, each a fraction with
+// its value box beside its bar.
+struct IntroColumn
+{
+    const char *name;
+    const char *caption;
+    int instructionWidth;
+    int restartTop; // "Autre figure"
+    int firstRowTop;
+    std::span<const LengthRow> lengths; // rows 0, 1, ... of the length table
+    std::span<const QuotientRow> quotients;
+    page::Colour quotientColour; // of the quotients' labels and bars
+    page::Colour valueColour;    // of the quotients' value boxes
+    int quotientValueWidth;
+    page::ControlTable ownControls{}; // further controls of the page type
+};
+
+page::PageDesign introDesign(const IntroColumn &column);
+
+// The point M that an introduction page places on (AB): the abscissa drawn
+// when the page is loaded, given to the figure at each activation together
+// with the lines that show the points it moves.
+struct RandomPoint
+{
+    AbscissaRange abscissa;
+    const char *abscissaObject; // the figure's free real that takes the abscissa
+    std::span<const char *const> activationLines;
+};
+
+// Base of the introduction pages: at load it writes the instruction and draws
+// the abscissa; at each activation it sends the abscissa, then the lines;
+// "Autre figure" (Command1) restarts the page.
+class IntroductionPage : public page::Page
+{
+    Q_OBJECT
+public:
+    double abscissa() const { return abscissa_; }
+    page::CommandButton *restartButton() const { return command1(); } // "Autre figure"
+
+protected:
+    IntroductionPage(page::PageDesign design, const char *instruction, const RandomPoint &point);
+
+    void load() override;
+    void activate() override;
+
+private:
+    const char *instruction_;
+    RandomPoint point_;
+    double abscissa_ = 0.0;
+};
+
+// --- The direct chapter's introduction pages: measuring with the ruler ------
+
 // One introduction page: everything that tells it from the others.
 struct IntroInstance
 {
@@ -84,17 +142,14 @@ QString quotientText(const QString &numerator, const QString &denominator, int d
 // An introduction page: the pupil lays the two ends of the red ruler on two
 // points of the figure to measure the six lengths of the table, and sees the
 // quotients come out equal.
-class IntroPage : public page::Page
+class IntroPage : public IntroductionPage
 {
     Q_OBJECT
 public:
     explicit IntroPage(const IntroInstance &instance);
 
-    double abscissa() const { return abscissa_; }
-
 protected:
     void load() override;
-    void activate() override;
     void figureModified(int code) override;
 
 private:
@@ -102,7 +157,6 @@ private:
     void showQuotients();
 
     const IntroInstance &instance_;
-    double abscissa_ = 0.0;
 };
 
 } // namespace thales::chapters

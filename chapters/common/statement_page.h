@@ -10,6 +10,13 @@ namespace statement {
 enum Text2Role { HypothesisParagraph = 0 };
 } // namespace statement
 
+// The two texts that both statement pages write at load.
+inline constexpr const char *statementInstruction =
+    "On peut déplacer les points A, B, C et M et admettre le théorème suivant";
+inline constexpr const char *statementHypothesisParagraph =
+    "On considère deux droites d et d' sécantes en A, des points B et M de d distincts de A et des points C et N de "
+    "d' distincts de A.  ";
+
 // One statement page: a theorem in coloured boxes between two red rules,
 // beside a figure the pupil may deform.
 struct StatementInstance

@@ -9,6 +9,8 @@ namespace thales::converse {
 
 void registerConverseChapter(page::WindowRegistry &registry)
 {
+    chapters::registerPages<chapters::ConverseIntroPage>(registry, introPages);
+    chapters::registerPages<chapters::StatementPage>(registry, std::span(&converseStatement, 1));
     chapters::registerPages<chapters::ParallelismExercisePage>(registry, exercisePages);
     chapters::registerPages<chapters::ReminderPage>(registry, std::span(&centroidReminder, 1));
     chapters::registerPages<SpaceExercisePage>(registry, std::span(&spaceExercise, 1));

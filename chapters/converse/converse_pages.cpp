@@ -1,8 +1,117 @@
 #include "chapters/converse/converse_pages.h"
 
+#include "chapters/common/design_rows.h"
+
 namespace thales::converse {
 
 using namespace chapters;
+using page::colours::black;
+using page::colours::green;
+using page::colours::red;
+
+// --- Introduction pages ---------------------------------------------------
+
+namespace {
+
+enum SearchRow { AM, AB, AN, AC };
+
+constexpr std::array<LengthRow, 4> searchLengths = {{
+    {"AM", "am"},
+    {"AB", "ab"},
+    {"AN", "an"},
+    {"AC", "ac"},
+}};
+
+constexpr std::array<QuotientRow, 2> greenQuotients = {{
+    {.numerator = intro::Quotient1Numerator, .bar = intro::Quotient1Bar, .denominator = intro::Quotient1Denominator,
+     .value = intro::Quotient1Value, .numeratorText = "AM ", .barText = "---- =", .denominatorText = "AB ",
+     .numeratorRow = AM, .denominatorRow = AB, .tops = {3120, 3360, 3600}, .decimals = 2},
+    {.numerator = intro::Quotient2Numerator, .bar = intro::Quotient2Bar, .denominator = intro::Quotient2Denominator,
+     .value = intro::Quotient2Value, .numeratorText = "AN", .barText = "---- =", .denominatorText = "AC",
+     .numeratorRow = AN, .denominatorRow = AC, .tops = {4080, 4320, 4560}, .decimals = 2},
+}};
+
+const char *const searchInstruction =
+    "On peut déplacer les points A, B, C puis on doit déplacer N pour que les quotients verts soient égaux";
+constexpr std::array<const char *, 2> showMAndN = {
+    "Objet dessinable M, particularités:trait épais",
+    "Objet dessinable N, particularités:trait épais",
+};
+constexpr std::array<const char *, 6> searchReadings = {"am", "an", "ab", "ac", "n1", "n2"};
+
+// The parallel position N1, then the mirror position N2, with their messages.
+constexpr std::array<TargetPosition, 2> positions(const char *parallel, const char *mirror)
+{
+    return {{{.distance = "n1", .message = parallel}, {.distance = "n2", .message = mirror}}};
+}
+
+constexpr ConverseIntroInstance searchPage(const char *name, const char *caption, AbscissaRange abscissa,
+                                           std::array<TargetPosition, 2> messages)
+{
+    return {.name = name,
+            .caption = caption,
+            .instruction = searchInstruction,
+            .abscissa = abscissa,
+            .abscissaObject = "xm",
+            .activationLines = showMAndN,
+            .lengths = searchLengths,
+            .quotients = greenQuotients,
+            .readOrder = searchReadings,
+            .positions = messages,
+            .lockLine = "Objets libres bloqués:A,B,C,N",
+            .unlockLine = "Débloquer N",
+            .searchAgain = "Déplacer N pour trouver une autre solution",
+            .bothFound = "Les deux solutions ont été trouvées"};
+}
+
+} // namespace
+
+const std::array<ConverseIntroInstance, 3> introPages = {{
+    searchPage("recithales1", "Réciproque du théorème de Thalès : introduction 1",
+               {.first = 2, .count = 6, .step = 0.1, .reseeds = true},
+               positions("Les quotients verts sont égaux et on admet que les droites rouges sont parallèles. "
+                         "Remarquer que A, M, B et A, N , C sont alignés dans cet ordre",
+                         "Les quotients verts sont égaux et les droites rouges ne sont pas parallèles. Remarquer "
+                         "que A, M, B sont alignés dans cet ordre mais pas A, N, C")),
+    searchPage("recithales2", "Réciproque du théorème de Thalès : introduction 2",
+               {.first = 12, .count = 10, .step = 0.1, .reseeds = true},
+               positions("Les quotients verts sont égaux et on admet que les droites rouges sont parallèles. "
+                         "Remarquer que A, B, M et A, C, N  sont alignés dans cet ordre",
+                         "Les quotients verts sont égaux et les droites rouges ne sont pas parallèles. Remarquer "
+                         "que A, B, M sont alignés dans cet ordre mais pas A, C, N")),
+    searchPage("recithales3", "Réciproque du théorème de Thalès : introduction 3",
+               {.first = 2, .count = 12, .step = -0.1, .reseeds = true},
+               positions("Les quotients verts sont égaux et on admet que les droites rouges sont parallèles. "
+                         "Remarquer que B, A, M et C, A, N sont alignés dans cet ordre",
+                         "Les quotients verts sont égaux et les droites rouges ne sont pas parallèles. Remarquer "
+                         "que B, A, M sont alignés dans cet ordre mais pas C, A, N")),
+}};
+
+// --- Statement page -------------------------------------------------------
+
+const StatementInstance converseStatement = {
+    .name = "recithales0",
+    .caption = "Réciproque du théorème de Thalès : énoncé",
+    .instruction = statementInstruction,
+    .hypothesisParagraph = statementHypothesisParagraph,
+    .statement = {
+        rule("Line1", 0, 120, 1080, 5040, red, 4),
+        title(QStringLiteral("Réciproque du théorème de Thalès"), {240, 1320, 4692, 372}),
+        paragraph("Text2", statement::HypothesisParagraph, {}, {120, 1800, 5052, 1212}),
+        label("Text2", 2, QStringLiteral("Si "), {120, 3120, 372, 468}, black),
+        label("Text1", 6, QStringLiteral("AM "), {480, 3000, 612, 300}, green),
+        label("Text2", 7, QStringLiteral("---- ="), {480, 3240, 612, 276}, green),
+        label("Text1", 7, QStringLiteral("AB "), {480, 3480, 612, 372}, green),
+        label("Text1", 8, QStringLiteral("AN"), {1080, 3000, 612, 300}, green),
+        label("Text2", 8, QStringLiteral("---- "), {1080, 3240, 612, 276}, green),
+        label("Text1", 9, QStringLiteral("AC"), {1080, 3480, 612, 372}, green),
+        paragraph("Text2", 4,
+                  QStringLiteral(" et les points A, B, M et les points A, C, N sont dans le même ordre\r\n"),
+                  {1680, 3120, 3492, 732}, green),
+        label("Text1", 1, QStringLiteral("alors"), {240, 3960, 612, 300}, black),
+        label("Text2", 1, QStringLiteral("les droites (MN) et (BC) sont parallèles"), {960, 3960, 4092, 468}, red),
+        rule("Line1", 1, 120, 4560, 5040, red, 4),
+    }};
 
 // --- Parallelism exercise pages -------------------------------------------
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "chapters/common/converse_intro_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/common/reminder_page.h"
+#include "chapters/common/statement_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
 
@@ -10,6 +12,8 @@
 // The instance rows of the "Réciproque du théorème de Thalès" chapter's pages.
 namespace thales::converse {
 
+extern const std::array<chapters::ConverseIntroInstance, 3> introPages;          // recithales1 to recithales3
+extern const chapters::StatementInstance converseStatement;                      // recithales0
 extern const std::array<chapters::ParallelismExerciseInstance, 3> exercisePages; // reciex1 to reciex3
 extern const chapters::ReminderInstance centroidReminder;                        // p
 extern const SpaceExerciseInstance spaceExercise;                                 // reciex4

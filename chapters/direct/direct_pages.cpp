@@ -121,9 +121,8 @@ const std::array<IntroInstance, 3> introPages = {{
 const StatementInstance theoremStatement = {
     .name = "quorvex0",
     .caption = "Théorème de Thalès : énoncé",
-    .instruction = "On peut déplacer les points A, B, C et M et admettre le théorème suivant",
-    .hypothesisParagraph = "On considère deux droites d et d' sécantes en A, des points B et M de d distincts de A et "
-                           "des points C et N de d' distincts de A.  ",
+    .instruction = statementInstruction,
+    .hypothesisParagraph = statementHypothesisParagraph,
     .statement = {
         rule("Line1", 0, 120, 1080, 4680, red, 4),
         title(QStringLiteral("Théorème de Thalès"), {960, 1320, 2772, 372}),

@@ -9,7 +9,6 @@
 #include <QLineF>
 #include <QPointer>
 
-#include <memory>
 
 using namespace thales;
 using namespace thales::chapters::parallelism;
@@ -17,8 +16,7 @@ using chapters::ParallelismExercisePage;
 
 namespace {
 
-// Drawn positions closer than this are one place on screen (pixels).
-constexpr double samePlace = 0.75;
+using pupil::samePlace;
 
 // The seventeen boxes of the model solution, by array and index.
 const QList<QPair<int, int>> solutionBoxes = {
@@ -68,29 +66,50 @@ class ConverseExercises : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     ParallelismExercisePage *openExercise(int number)
     {
         static const char *const items[] = {"menuex1réci", "menuex2réciproque", "menuex3réciproque"};
-        pupil::choose(main_, QString::fromUtf8(items[number - 1]));
-        auto *page = pupil::page<ParallelismExercisePage>(*program_, QStringLiteral("reciex%1").arg(number));
+        classroom_.choose(QString::fromUtf8(items[number - 1]));
+        auto *page = classroom_.page<ParallelismExercisePage>(QStringLiteral("reciex%1").arg(number));
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
 
 private slots:
     void initTestCase()
     {
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
+
+    // Every text a page shows on one line stands whole inside its box, in the
+    // font the program draws it with; on an exercise, once its model solution shows.
+    void designTextsFitTheirBoxes_data()
     {
-        pupil::closePages(*program_);
-        program_.reset();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer"); // typed in both boxes of an exercise to show its model solution
+        for (const char *name : {"recithales1", "recithales2", "recithales3", "recithales0", "p"})
+            QTest::newRow(name) << name << QString();
+        QTest::newRow("reciex1") << "reciex1" << "0.6";
+        QTest::newRow("reciex2") << "reciex2" << "1.6";
+        QTest::newRow("reciex3") << "reciex3" << "0.7";
+    }
+    void designTextsFitTheirBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        auto *page = qobject_cast<page::Page *>(classroom_.registry().show(name));
+        QVERIFY(page);
+        if (auto *exercise = qobject_cast<ParallelismExercisePage *>(page)) {
+            pupil::type(exercise->answer(FirstAnswer), answer);
+            pupil::type(exercise->answer(SecondAnswer), answer);
+            pupil::click(exercise->checkButton());
+            QVERIFY(solutionShown(exercise));
+        }
+        const QString overflowing = pupil::textOverflowing(page);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing));
     }
 
     // --- Parallelism exercises ---------------------------------------------
@@ -260,7 +279,7 @@ private slots:
         ParallelismExercisePage *page = openExercise(number);
         QVERIFY(page);
         pupil::click(page->calculatorButton());
-        auto *calculator = qobject_cast<tools::Calculator *>(program_->registry().window(QStringLiteral("minical3")));
+        auto *calculator = qobject_cast<tools::Calculator *>(classroom_.registry().window(QStringLiteral("minical3")));
         QVERIFY(calculator);
         QVERIFY(QTest::qWaitForWindowActive(calculator));
 
@@ -292,14 +311,14 @@ private slots:
 
         // The calculator stays open after the reveal; coming back still
         // focuses the first box.
-        QVERIFY(program_->registry().isOpen(QStringLiteral("minical3")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("minical3")));
         divide(firstQuotient);
         QVERIFY(backToPage());
 
         QPointer<QWidget> calculatorAlive = calculator;
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("minical3")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("minical3")));
         QVERIFY(calculatorAlive.isNull());
 
         page = openExercise(number);
@@ -316,14 +335,14 @@ private slots:
         ParallelismExercisePage *first = openExercise(1);
         QVERIFY(first);
         pupil::click(first->calculatorButton());
-        program_->registry().show(QStringLiteral("minical2"));
+        classroom_.registry().show(QStringLiteral("minical2"));
         ParallelismExercisePage *other = openExercise(3);
         QVERIFY(other);
         other->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("minical3")));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("minical2")));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("reciex1")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("minical3")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("minical2")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("reciex1")));
     }
 
     // --- Centroid reminder ---------------------------------------------------
@@ -331,7 +350,7 @@ private slots:
     // The statement over the figure, which fills the window.
     void reminderPage()
     {
-        auto *page = qobject_cast<page::Page *>(program_->registry().show(QStringLiteral("p")));
+        auto *page = qobject_cast<page::Page *>(classroom_.registry().show(QStringLiteral("p")));
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QCOMPARE(page->windowTitle(), QStringLiteral("Propriété du centre de gravité"));
@@ -347,14 +366,14 @@ private slots:
         QWidget *atCorner = page->childAt(statement->geometry().center());
         QVERIFY(atCorner == statement || statement->isAncestorOf(atCorner));
         // A second show brings the same page to the front.
-        QCOMPARE(program_->registry().show(QStringLiteral("p")), page);
+        QCOMPARE(classroom_.registry().show(QStringLiteral("p")), page);
     }
 
     // Nothing locks the figure: the medians' thirds hold whatever vertex the
     // pupil drags; closing and reopening brings the stored triangle back.
     void reminderThirdsHold()
     {
-        auto *page = qobject_cast<page::Page *>(program_->registry().show(QStringLiteral("p")));
+        auto *page = qobject_cast<page::Page *>(classroom_.registry().show(QStringLiteral("p")));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         auto at = [&](const char *name) { return pupil::pointOf(figure, QString::fromUtf8(name)); };
@@ -387,7 +406,7 @@ private slots:
 
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        page = qobject_cast<page::Page *>(program_->registry().show(QStringLiteral("p")));
+        page = qobject_cast<page::Page *>(classroom_.registry().show(QStringLiteral("p")));
         QVERIFY(page);
         figure = page->figure();
         QVERIFY(QLineF(at("A"), a).length() < samePlace);

@@ -2,6 +2,7 @@
 // the build tree's shots folder for a person to look at. The test runs once
 // per screen size; each run writes its own folder.
 
+#include "chapters/common/converse_intro_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 
-#include <memory>
 
 using namespace thales;
 using namespace thales::chapters::parallelism;
@@ -18,8 +18,7 @@ class ConverseShots : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     static bool saved(QWidget *page, const QString &name)
     {
@@ -35,21 +34,40 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS)));
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
+
+    // recithales1 once both places of N have been found and "Continuer" pressed.
+    void searchEnded()
     {
-        pupil::closePages(*program_);
-        program_.reset();
+        classroom_.choose(QStringLiteral("menuintroréciproque"));
+        QCoreApplication::processEvents();
+        auto *page = classroom_.page<chapters::ConverseIntroPage>(QStringLiteral("recithales1"));
+        QVERIFY(page);
+        figure::FigureControl *figure = page->figure();
+        pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N1"));
+        pupil::click(page->continueButton());
+        pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N2"));
+        QVERIFY(saved(page, QStringLiteral("recithales1-mirror-found")));
+        pupil::click(page->continueButton());
+        QCOMPARE(page->text3()->text(), QStringLiteral("Les deux solutions ont été trouvées"));
+        QVERIFY(saved(page, QStringLiteral("recithales1-both-found")));
+    }
+
+    void converseStatement()
+    {
+        classroom_.choose(QStringLiteral("menuénoncéréciproque"));
+        QWidget *page = classroom_.registry().window(QStringLiteral("recithales0"));
+        QVERIFY(page);
+        QVERIFY(saved(page, QStringLiteral("recithales0")));
     }
 
     void solvedExercise()
     {
-        pupil::choose(main_, QStringLiteral("menuex1réci"));
-        auto *page = pupil::page<chapters::ParallelismExercisePage>(*program_, QStringLiteral("reciex1"));
+        classroom_.choose(QStringLiteral("menuex1réci"));
+        auto *page = classroom_.page<chapters::ParallelismExercisePage>(QStringLiteral("reciex1"));
         QVERIFY(page);
         pupil::type(page->answer(FirstAnswer), QStringLiteral("0.6"));
         pupil::type(page->answer(SecondAnswer), QStringLiteral(" .6"));
@@ -61,8 +79,8 @@ private slots:
     // The space exercise as loaded and solved.
     void spaceExercise()
     {
-        pupil::choose(main_, QStringLiteral("menuréciex4"));
-        auto *page = pupil::page<converse::SpaceExercisePage>(*program_, QStringLiteral("reciex4"));
+        classroom_.choose(QStringLiteral("menuréciex4"));
+        auto *page = classroom_.page<converse::SpaceExercisePage>(QStringLiteral("reciex4"));
         QVERIFY(page);
         QVERIFY(saved(page, QStringLiteral("reciex4")));
         for (QChar c : QStringLiteral("33"))
@@ -75,7 +93,7 @@ private slots:
     // The remark page as loaded and after each of its five buttons.
     void spaceRemark()
     {
-        auto *page = qobject_cast<converse::SpaceRemarkPage *>(program_->registry().show(QStringLiteral("reciex4rem")));
+        auto *page = qobject_cast<converse::SpaceRemarkPage *>(classroom_.registry().show(QStringLiteral("reciex4rem")));
         QVERIFY(page);
         QVERIFY(saved(page, QStringLiteral("reciex4rem")));
         for (int i = 0; i < 5; ++i) {
@@ -86,7 +104,7 @@ private slots:
 
     void centroidReminder()
     {
-        QWidget *page = program_->registry().show(QStringLiteral("p"));
+        QWidget *page = classroom_.registry().show(QStringLiteral("p"));
         QVERIFY(page);
         QVERIFY(saved(page, QStringLiteral("p")));
     }

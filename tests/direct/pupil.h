@@ -16,8 +16,29 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 namespace pupil {
+
+// Drawn positions closer than this are one place on screen (pixels).
+inline constexpr double samePlace = 0.75;
+
+// The sine of the angle between the directions a to b and c to d: 0 when the
+// two lines are parallel.
+inline double crossOfDirections(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const QPointF u = b - a;
+    const QPointF v = d - c;
+    return (u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
+}
+
+// Distance from p to the line through a and b, in pixels.
+inline double offLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF u = b - a;
+    const QPointF w = p - a;
+    return std::fabs(u.x() * w.y() - u.y() * w.x()) / std::hypot(u.x(), u.y());
+}
 
 inline QPoint pixel(QPointF p) { return QPoint(qRound(p.x()), qRound(p.y())); }
 
@@ -60,7 +81,7 @@ inline bool moves(thales::figure::FigureControl *figure, const QString &point)
     const QPointF before = pointOf(figure, point);
     dragBy(figure, point, {25, 18});
     const QPointF after = pointOf(figure, point);
-    return std::hypot(after.x() - before.x(), after.y() - before.y()) > 0.75;
+    return std::hypot(after.x() - before.x(), after.y() - before.y()) > samePlace;
 }
 
 inline void type(thales::page::TextBox *box, const QString &text)
@@ -122,5 +143,42 @@ inline QString textOverflowing(QWidget *window, bool shownOnly = false)
     }
     return {};
 }
+
+// The program as a pupil starts it, shared by the cases of one test: start()
+// opens the main window, closePages() closes every page between two cases,
+// stop() ends the program.
+class Classroom
+{
+public:
+    bool start()
+    {
+        program_ = std::make_unique<thales::app::Program>();
+        main_ = program_->start();
+        return main_ != nullptr;
+    }
+    void closePages() { pupil::closePages(*program_); }
+    void stop()
+    {
+        closePages();
+        program_.reset();
+    }
+
+    thales::app::Program &program() const { return *program_; }
+    QWidget *mainWindow() const { return main_; }
+    thales::page::WindowRegistry &registry() const { return program_->registry(); }
+
+    // Chooses the main window's menu item.
+    void choose(const QString &item) const { pupil::choose(main_, item); }
+    // The open page of that name.
+    template<typename PageType = thales::page::Page>
+    PageType *page(const QString &name) const
+    {
+        return pupil::page<PageType>(*program_, name);
+    }
+
+private:
+    std::unique_ptr<thales::app::Program> program_;
+    QWidget *main_ = nullptr;
+};
 
 } // namespace pupil

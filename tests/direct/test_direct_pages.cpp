@@ -37,23 +37,9 @@ QString shownQuotient(const QString &numerator, const QString &denominator, int 
     return QStringLiteral("=") + numbers::display(numbers::read(numerator) / numbers::read(denominator), decimals);
 }
 
-// Drawn positions closer than this are one place on screen (pixels).
-constexpr double samePlace = 0.75;
-
-double crossOfDirections(QPointF a, QPointF b, QPointF c, QPointF d)
-{
-    const QPointF u = b - a;
-    const QPointF v = d - c;
-    return (u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y()));
-}
-
-// Distance from p to the line through a and b, in pixels.
-double offLine(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF u = b - a;
-    const QPointF w = p - a;
-    return std::fabs(u.x() * w.y() - u.y() * w.x()) / std::hypot(u.x(), u.y());
-}
+using pupil::crossOfDirections;
+using pupil::offLine;
+using pupil::samePlace;
 
 QString trimmed(const QString &shown) { return shown.trimmed(); }
 
