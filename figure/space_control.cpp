@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QLineF>
 #include <QMouseEvent>
@@ -44,6 +45,22 @@ SpaceFigureControl::SpaceFigureControl(Figure figure, QWidget *parent)
     const SpaceHeader &h = space_.definitions().spaceHeader;
     rotation_ = Rotation::fromStored(h.vertical, h.horizontal, h.frontal);
     centre_ = space_.freePointsCentre();
+    if (spaceCommandTree().leavesChanges(restrictions_)) {
+        strip_ = new CommandStrip(
+            spaceCommandTree(), restrictions_,
+            [this](const Command &c) { runCommand(static_cast<SpaceAction>(c.action)); }, this);
+        QFont small = QWidget::font();
+        small.setPointSizeF(10);
+        strip_->setFont(small);
+    }
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("consigne"));
+    hint_->setAutoFillBackground(true);
+    hint_->setMargin(3);
+    QFont hintFont = QWidget::font();
+    hintFont.setPointSizeF(11);
+    hint_->setFont(hintFont);
+    hint_->hide();
     turnTimer_.setInterval(turnStepMilliseconds);
     connect(&turnTimer_, &QTimer::timeout, this, &SpaceFigureControl::turnStep);
 }
@@ -88,17 +105,8 @@ void SpaceFigureControl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRectF area(rect());
     paintSpaceFigure(painter, space_, buildScene(space_, projection(), area), area, font());
-    if (waiting_ == SpaceAction::None)
-        return;
-    // The command waiting for clicks, and the points already taken.
-    const Command *waiting = nullptr;
-    for (const Command &c : spaceCommandTree().rows())
-        if (c.action == int(waiting_))
-            waiting = &c;
+    // The points a waiting command has taken.
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(colourOf(Colour::Black));
-    painter.drawText(area.adjusted(8, 6, -8, -6), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromUtf16(waiting->caption));
     painter.setPen(QPen(colourOf(Colour::Red), strokeWidth));
     painter.setBrush(Qt::NoBrush);
     for (int i : picked_)
@@ -150,7 +158,33 @@ void SpaceFigureControl::runCommand(SpaceAction action)
         waiting_ = action;
         break;
     }
+    showWaiting();
+}
+
+// The caption of the command waiting for clicks, the strip's state, the picture.
+void SpaceFigureControl::showWaiting()
+{
+    const Command *waiting = nullptr;
+    for (const Command &c : spaceCommandTree().rows())
+        if (waiting_ != SpaceAction::None && c.action == int(waiting_))
+            waiting = &c;
+    hint_->setText(waiting ? QString::fromUtf16(waiting->caption) : QString());
+    hint_->setVisible(waiting != nullptr);
+    hint_->adjustSize();
+    hint_->move(4, height() - hint_->height() - 4);
+    if (strip_)
+        strip_->refresh(waiting, [this](const Command &c) { return c.action != int(SpaceAction::Undo) || !steps_.empty(); });
     update();
+}
+
+void SpaceFigureControl::resizeEvent(QResizeEvent *event)
+{
+    FigureControl::resizeEvent(event);
+    if (strip_) {
+        strip_->arrange(std::max(80, width() - 8));
+        strip_->move(4, 4);
+    }
+    hint_->move(4, height() - hint_->height() - 4);
 }
 
 // A few pixels, more on a screen set to a larger size.
@@ -192,7 +226,7 @@ bool SpaceFigureControl::pick(QPointF pos)
     if (!building) {
         restyle(i);
         waiting_ = SpaceAction::None;
-        update();
+        showWaiting();
         return true;
     }
     if (std::find(picked_.begin(), picked_.end(), i) == picked_.end())
@@ -203,7 +237,7 @@ bool SpaceFigureControl::pick(QPointF pos)
         picked_.clear();
         waiting_ = SpaceAction::None;
     }
-    update();
+    showWaiting();
     return true;
 }
 

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+class QLabel;
+namespace thales::figure {
+class CommandStrip;
+}
 class QMenu;
 
 namespace thales::figure {
@@ -31,7 +35,8 @@ namespace thales::figure {
 //    all but those the figure's "Options interdites" lines forbid. A command
 //    that needs points or an object waits for the pupil's clicks on them
 //    (a click elsewhere still turns the view; Escape gives up); its caption
-//    stands at the top of the control meanwhile.
+//    stands at the bottom of the control meanwhile. When the figure allows
+//    commands that change it, a strip of them runs along the top edge too.
 class SpaceFigureControl final : public FigureControl
 {
     Q_OBJECT
@@ -68,6 +73,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -109,6 +115,9 @@ private:
     SpaceAction waiting_ = SpaceAction::None;
     std::vector<int> picked_;
     std::vector<Step> steps_;
+    CommandStrip *strip_ = nullptr;
+    QLabel *hint_ = nullptr;
+    void showWaiting();
 
     QTimer turnTimer_;
     Rotation turnFrom_;

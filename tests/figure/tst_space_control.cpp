@@ -1,6 +1,7 @@
 // The space figure control as a page hosts it: shown, turned and changed with
 // real mouse and key events, and given its instruction lines.
 #include "data/data.h"
+#include "figure/command_menu.h"
 #include "figure/figure_control.h"
 #include "figure/space_control.h"
 #include "figure/space_scene.h"
@@ -265,6 +266,8 @@ void SpaceControlTest::commandsLeftByTheFigure()
     QCOMPARE(actionNumbers(*menu), left);
     const Restrictions restrictions(s.control->figure().forbiddenOptions);
     QCOMPARE(spaceCommandTree().leavesChanges(restrictions), changesObjects);
+    // The strip of commands stands on the figure only where it can change it.
+    QCOMPARE(s.control->findChild<CommandStrip *>() != nullptr, changesObjects);
 }
 
 void SpaceControlTest::menuTurnsTheView()
