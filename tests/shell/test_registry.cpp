@@ -115,6 +115,8 @@ private slots:
     void init() { journal.clear(); }
     void openingSequence();
     void oneInstanceBroughtToFront();
+    void minimisedWindowRestoredWhenShown_data();
+    void minimisedWindowRestoredWhenShown();
     void closeAndRebuildFromTheDesign();
     void closeBoxClosesLikeClose();
     void restartTwiceInARow();
@@ -161,6 +163,41 @@ void RegistryTest::oneInstanceBroughtToFront()
     QCOMPARE(probe(again)->activations, 2);
     QVERIFY(QTest::qWaitForWindowActive(again));
     QCOMPARE(probe(again)->activations, 2);
+}
+
+void RegistryTest::minimisedWindowRestoredWhenShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("page, maximised") << "thales1" << true;
+    QTest::newRow("calculator, as it was") << "minical2" << false;
+}
+
+void RegistryTest::minimisedWindowRestoredWhenShown()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, maximised);
+    WindowRegistry registry;
+    registerProbes(registry);
+    // One action at a time, as the pupil does: each window gets active first.
+    QWidget *main = registry.show(QStringLiteral("sommairethales"));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget *window = registry.show(name);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const qsizetype loads = journal.size();
+    window->showMinimized();
+    QVERIFY(window->isMinimized());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    QCOMPARE(registry.show(name), window);
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(window->isMaximized(), maximised);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (auto *page = probe(window)) {
+        QCOMPARE(page->activations, 2);
+        QCOMPARE(journal.size(), loads + 1); // an activation, no second load
+    }
 }
 
 void RegistryTest::closeAndRebuildFromTheDesign()
