@@ -2,7 +2,8 @@
 # A Qt Test executable registered with CTest, run headless on the offscreen
 # platform; SCREEN gives that platform a screen of its own (size, resolution).
 # DESKTOP runs it instead on a virtual X server with a window manager, which
-# the test's own run starts on a free display and stops afterwards.
+# the test's own run starts on a free display and stops afterwards, once on a
+# 1366 x 768 screen (NAME) and once on a 1920 x 1080 one (NAME_1920).
 function(thales_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;SCREEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -12,8 +13,12 @@ function(thales_add_test)
     set(platform "offscreen:configfile=${T_SCREEN}")
   endif()
   if(T_DESKTOP)
-    add_test(NAME ${T_NAME}
-             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/shell/with_window_manager.sh $<TARGET_FILE:${T_NAME}>)
+    # On the two classroom screens, each run with a desktop of its own.
+    set(wrapper ${CMAKE_SOURCE_DIR}/tests/shell/with_window_manager.sh)
+    add_test(NAME ${T_NAME} COMMAND bash ${wrapper} --screen 1366x768x24 $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME}_1920 COMMAND bash ${wrapper} --screen 1920x1080x24 $<TARGET_FILE:${T_NAME}>)
+    set_tests_properties(${T_NAME}_1920 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0"
+                         TIMEOUT 600)
     set(platform "xcb")
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -138,11 +138,19 @@ bool drawnOnScreen(QWidget *window)
     return true;
 }
 
+// The size of the desktop the test runs on, as its run asked for it ("1366x768x24").
+QSize desktopSize()
+{
+    const QStringList parts = qEnvironmentVariable("THALES_DESKTOP_SCREEN").split(u'x');
+    return parts.size() >= 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
 // The whole desktop as the pupil sees it, into the build tree.
 void desktopShot(const QString &name)
 {
-    QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(THALES_SHOTS_DIR "/%1.png").arg(name));
+    const QString folder = QStringLiteral(THALES_SHOTS_DIR "/%1x%2").arg(desktopSize().width()).arg(desktopSize().height());
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/%1.png").arg(name));
 }
 
 // A page that counts its activations.
@@ -208,6 +216,8 @@ private slots:
 void WindowsOnScreenTest::desktopIsThere()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY(desktopSize().isValid());
+    QCOMPARE(main_->screen()->geometry().size(), desktopSize());
     QVERIFY(!rootWindows("_NET_SUPPORTING_WM_CHECK").isEmpty());
     QVERIFY(main_->isMaximized());
     QVERIFY(atoms(main_, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
@@ -217,7 +227,7 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    const QSize screen(1366, 768);
+    const QSize screen = desktopSize();
     QTest::newRow("page") << "thales1" << screen;
     QTest::newRow("length exercise page") << "quorvexex2" << screen;
     QTest::newRow("product calculator") << "minical2" << QSize(238, 61);
@@ -267,7 +277,7 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
     QFETCH(QString, name);
     QWidget *page = showAndWait(name);
     QVERIFY(page);
-    const QSize screen(1366, 768);
+    const QSize screen = desktopSize();
     QCOMPARE(page->screen()->geometry().size(), screen);
     QCOMPARE(page->size(), screen);
 

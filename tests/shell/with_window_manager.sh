@@ -64,5 +64,5 @@ manager_ready() {
 }
 wait_for "window manager" "$manager" manager_ready
 
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb THALES_DESKTOP_SCREEN="$screen"
 "$@"
