@@ -1,0 +1,110 @@
+// Pictures of the "Autres exercices" pages in the states a pupil reaches,
+// written to the build tree's shots folder for a person to look at. The test
+// runs once per screen size; each run writes its own folder.
+
+#include "chapters/common/length_exercise_page.h"
+#include "chapters/common/parallelism_exercise_page.h"
+#include "chapters/further/proof_page.h"
+#include "direct/pupil.h"
+
+#include <QDir>
+
+#include <memory>
+
+using namespace thales;
+namespace exercise = chapters::exercise;
+using namespace chapters::parallelism;
+
+class FurtherShots : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<app::Program> program_;
+    QWidget *main_ = nullptr;
+
+    template<typename PageType>
+    PageType *open(int number)
+    {
+        pupil::choose(main_, QStringLiteral("menuautresex%1").arg(number));
+        return pupil::page<PageType>(*program_, QStringLiteral("autresex%1").arg(number));
+    }
+
+    static bool saved(QWidget *page, const QString &name)
+    {
+        if (!QTest::qWaitForWindowExposed(page))
+            return false;
+        QCoreApplication::processEvents();
+        const QImage image = page->grab().toImage();
+        return image.size() == page->screen()->size() &&
+               image.save(QDir(QStringLiteral(THALES_SHOTS)).filePath(name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS)));
+        program_ = std::make_unique<app::Program>();
+        main_ = program_->start();
+        QVERIFY(main_);
+    }
+    void cleanup() { pupil::closePages(*program_); }
+    void cleanupTestCase()
+    {
+        pupil::closePages(*program_);
+        program_.reset();
+    }
+
+    void lengthExerciseAfterBien()
+    {
+        auto *page = open<chapters::LengthExercisePage>(1);
+        QVERIFY(page);
+        const std::array<std::pair<int, const char *>, 10> solution = {{
+            {6, "EI"}, {7, "EF"}, {8, "EJ"}, {10, "2.37"}, {11, "6.24"}, {12, "1.57"},
+            {exercise::LeftFactor, "2.37"}, {exercise::FirstRightFactor, "6.24"},
+            {exercise::SecondRightFactor, "1.57"}, {exercise::Answer, "4.1"},
+        }};
+        for (const auto &[box, text] : solution)
+            pupil::type(page->text1(box), QString::fromLatin1(text));
+        pupil::click(page->command2());
+        QCOMPARE(page->text3()->text(), QStringLiteral("Bien"));
+        QVERIFY(saved(page, QStringLiteral("autresex1-bien")));
+    }
+
+    void parallelismExerciseRevealed()
+    {
+        auto *page = open<chapters::ParallelismExercisePage>(5);
+        QVERIFY(page);
+        pupil::type(page->answer(FirstAnswer), QStringLiteral("1.304"));
+        pupil::type(page->answer(SecondAnswer), QStringLiteral("1.3"));
+        pupil::click(page->checkButton());
+        QVERIFY(!page->text1(Conclusion)->isHidden());
+        QVERIFY(saved(page, QStringLiteral("autresex5-revealed")));
+    }
+
+    void proofAfterItsLastStep()
+    {
+        auto *page = open<further::ProofPage>(6);
+        QVERIFY(page);
+        for (int k = 0; k < 5; ++k)
+            pupil::click(page->nextButton());
+        QVERIFY(!page->nextButton()->isEnabled());
+        QVERIFY(saved(page, QStringLiteral("autresex6-step5")));
+    }
+
+    void reminders_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"d", "p1", "p2"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void reminders()
+    {
+        QFETCH(QString, name);
+        QWidget *page = program_->registry().show(name);
+        QVERIFY(page);
+        QVERIFY(saved(page, name));
+    }
+};
+
+QTEST_MAIN(FurtherShots)
+#include "test_further_shots.moc"
