@@ -8,7 +8,6 @@
 
 #include <QPointer>
 
-#include <memory>
 
 using namespace thales;
 using chapters::LengthExercisePage;
@@ -63,13 +62,12 @@ class FurtherLengths : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     LengthExercisePage *open(int number)
     {
-        pupil::choose(main_, QStringLiteral("menuautresex%1").arg(number));
-        auto *page = pupil::page<LengthExercisePage>(*program_, QStringLiteral("autresex%1").arg(number));
+        classroom_.choose(QStringLiteral("menuautresex%1").arg(number));
+        auto *page = classroom_.page<LengthExercisePage>(QStringLiteral("autresex%1").arg(number));
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
 
@@ -101,7 +99,7 @@ class FurtherLengths : public QObject
     bool toCalculatorAndBack(LengthExercisePage *page)
     {
         pupil::click(page->command1());
-        QWidget *calculator = program_->registry().window(QStringLiteral("minical2"));
+        QWidget *calculator = classroom_.registry().window(QStringLiteral("minical2"));
         if (!calculator || !QTest::qWaitForWindowActive(calculator))
             return false;
         page->activateWindow();
@@ -111,16 +109,10 @@ class FurtherLengths : public QObject
 private slots:
     void initTestCase()
     {
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
-    {
-        pupil::closePages(*program_);
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     void newPage_data()
     {
@@ -428,7 +420,7 @@ private slots:
         LengthExercisePage *page = open(1);
         QVERIFY(page);
         pupil::click(page->command1());
-        auto *calculator = qobject_cast<tools::Calculator *>(program_->registry().window(QStringLiteral("minical2")));
+        auto *calculator = qobject_cast<tools::Calculator *>(classroom_.registry().window(QStringLiteral("minical2")));
         QVERIFY(calculator);
         QVERIFY(QTest::qWaitForWindowActive(calculator));
         pupil::type(calculator->text1(0), QStringLiteral("6.24"));
@@ -445,7 +437,7 @@ private slots:
         QPointer<QWidget> calculatorAlive = calculator;
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("minical2")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("minical2")));
         QVERIFY(calculatorAlive.isNull());
 
         // A fresh page: the statement back, the entries empty.
@@ -460,18 +452,18 @@ private slots:
     // it, and leaves "a / b" alone.
     void closingClosesTheCalculatorOfAnotherPage()
     {
-        pupil::choose(main_, QStringLiteral("menuex1direct"));
-        auto *direct = pupil::page<LengthExercisePage>(*program_, QStringLiteral("quorvexex1"));
+        classroom_.choose(QStringLiteral("menuex1direct"));
+        auto *direct = classroom_.page<LengthExercisePage>(QStringLiteral("quorvexex1"));
         QVERIFY(direct);
         pupil::click(direct->command1());
-        program_->registry().show(QStringLiteral("minical3"));
+        classroom_.registry().show(QStringLiteral("minical3"));
         LengthExercisePage *page = open(2);
         QVERIFY(page);
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("minical2")));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("minical3")));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("quorvexex1")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("minical2")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("minical3")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("quorvexex1")));
     }
 
     // A menu item of an open page brings it to the front with what it holds.
@@ -480,8 +472,8 @@ private slots:
         LengthExercisePage *page = open(3);
         QVERIFY(page);
         pupil::type(page->text1(6), QStringLiteral("IB"));
-        pupil::choose(main_, QStringLiteral("menuautresex1"));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("autresex1")));
+        classroom_.choose(QStringLiteral("menuautresex1"));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("autresex1")));
         QCOMPARE(open(3), page);
         QCOMPARE(page->text1(6)->text(), QStringLiteral("IB"));
     }

@@ -5,7 +5,6 @@
 #include "chapters/common/parallelism_exercise_page.h"
 #include "direct/pupil.h"
 
-#include <memory>
 
 using namespace thales;
 using namespace thales::chapters::parallelism;
@@ -64,13 +63,12 @@ class FurtherParallelism : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     ParallelismExercisePage *open(const QString &menuItem, const QString &name)
     {
-        pupil::choose(main_, menuItem);
-        auto *page = pupil::page<ParallelismExercisePage>(*program_, name);
+        classroom_.choose(menuItem);
+        auto *page = classroom_.page<ParallelismExercisePage>(name);
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
     ParallelismExercisePage *open(int number)
@@ -81,16 +79,10 @@ class FurtherParallelism : public QObject
 private slots:
     void initTestCase()
     {
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
-    {
-        pupil::closePages(*program_);
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     void newPage_data()
     {
@@ -135,8 +127,8 @@ private slots:
         // comes back: the focus is where the pupil left it.
         QTest::mouseClick(page->answer(SecondAnswer), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), page->answer(SecondAnswer));
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        classroom_.mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(classroom_.mainWindow()));
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         QCOMPARE(QApplication::focusWidget(), page->answer(SecondAnswer));
@@ -281,7 +273,7 @@ private slots:
         QVERIFY(converse);
         QVERIFY(further != converse);
         QCOMPARE(further->windowTitle(), converse->windowTitle());
-        QVERIFY(program_->registry().isOpen(QStringLiteral("autresex4")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("autresex4")));
         QVERIFY(further->figure() != converse->figure());
 
         pupil::type(converse->answer(FirstAnswer), QStringLiteral("0.6"));
@@ -307,8 +299,8 @@ private slots:
         // Closing one leaves the other.
         converse->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("reciex1")));
-        QCOMPARE(pupil::page<ParallelismExercisePage>(*program_, QStringLiteral("autresex4")), further);
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("reciex1")));
+        QCOMPARE(classroom_.page<ParallelismExercisePage>(QStringLiteral("autresex4")), further);
         QCOMPARE(further->answer(FirstAnswer)->text(), QStringLiteral("0.625"));
     }
 
@@ -319,11 +311,11 @@ private slots:
         ParallelismExercisePage *page = open(5);
         QVERIFY(page);
         pupil::click(page->calculatorButton());
-        QWidget *calculator = program_->registry().window(QStringLiteral("minical3"));
+        QWidget *calculator = classroom_.registry().window(QStringLiteral("minical3"));
         QVERIFY(calculator);
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("minical3")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("minical3")));
         page = open(5);
         QVERIFY(page);
         QVERIFY(solutionShown(page, 5, false));

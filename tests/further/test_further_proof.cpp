@@ -11,7 +11,6 @@
 #include <QLineF>
 
 #include <cmath>
-#include <memory>
 
 using namespace thales;
 using namespace thales::further::proof;
@@ -129,13 +128,12 @@ class FurtherProof : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     ProofPage *open()
     {
-        pupil::choose(main_, QStringLiteral("menuautresex6"));
-        auto *page = pupil::page<ProofPage>(*program_, QStringLiteral("autresex6"));
+        classroom_.choose(QStringLiteral("menuautresex6"));
+        auto *page = classroom_.page<ProofPage>(QStringLiteral("autresex6"));
         return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
     }
 
@@ -165,16 +163,10 @@ class FurtherProof : public QObject
 private slots:
     void initTestCase()
     {
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
-    {
-        pupil::closePages(*program_);
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     // A new page: the statement, "Démonstration", nothing of the proof, no
     // reminder button, the marks not drawn.
@@ -245,7 +237,8 @@ private slots:
             QCOMPARE(styleOf(page, "[m20b20]") == blue, step >= 2);
             QCOMPARE(blueShare(page, markAtM) > 0.8, step >= 1);
             QCOMPARE(blueShare(page, markAtQ) > 0.8, step >= 2);
-            QCOMPARE(blueShare(page, markAtQ), step >= 2 ? blueShare(page, markAtQ) : 0.0);
+            if (step < 2)
+                QCOMPARE(blueShare(page, markAtQ), 0.0);
         }
         // Segment names and bars in black.
         QCOMPARE(page->text1(FirstAq)->foreground(), QColor(0, 0, 0));
@@ -269,7 +262,7 @@ private slots:
         QList<QWidget *> first;
         for (int k = 0; k < reminderCount; ++k) {
             pupil::click(page->reminderButton(Reminder(k)));
-            QWidget *shown = program_->registry().window(reminderNames[k]);
+            QWidget *shown = classroom_.registry().window(reminderNames[k]);
             QVERIFY2(shown, qPrintable(reminderNames[k]));
             QCOMPARE(shown->windowTitle(), reminderTitles[k]);
             QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -279,15 +272,15 @@ private slots:
             page->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(page));
             pupil::click(page->reminderButton(Reminder(k)));
-            QCOMPARE(program_->registry().window(reminderNames[k]), first[k]);
+            QCOMPARE(classroom_.registry().window(reminderNames[k]), first[k]);
             QVERIFY(QTest::qWaitForWindowActive(first[k]));
         }
-        const int open = program_->registry().openCount();
+        const int open = classroom_.registry().openCount();
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(program_->registry().openCount(), open - 1);
+        QCOMPARE(classroom_.registry().openCount(), open - 1);
         for (const QString &name : reminderNames)
-            QVERIFY2(program_->registry().isOpen(name), qPrintable(name));
+            QVERIFY2(classroom_.registry().isOpen(name), qPrintable(name));
     }
 
     // A reminder button works as soon as it is shown: "P1" after the first
@@ -298,22 +291,22 @@ private slots:
         QVERIFY(page);
         clickNext(page, 1);
         pupil::click(page->reminderButton(P1));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("p1")));
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("d")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("p1")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("d")));
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         clickNext(page, 1);
         pupil::click(page->reminderButton(D));
-        QVERIFY(program_->registry().isOpen(QStringLiteral("d")));
-        QVERIFY(!program_->registry().isOpen(QStringLiteral("p2")));
+        QVERIFY(classroom_.registry().isOpen(QStringLiteral("d")));
+        QVERIFY(!classroom_.registry().isOpen(QStringLiteral("p2")));
     }
 
     // "P3" brings the statement page that the main menu opened to the front,
     // as the pupil left it.
     void statementFromTheMenu()
     {
-        pupil::choose(main_, QStringLiteral("menuénoncé"));
-        auto *statement = pupil::page(*program_, QStringLiteral("quorvex0"));
+        classroom_.choose(QStringLiteral("menuénoncé"));
+        auto *statement = classroom_.page(QStringLiteral("quorvex0"));
         QVERIFY(statement);
         QVERIFY(QTest::qWaitForWindowExposed(statement));
         const QPointF before = pupil::pointOf(statement->figure(), QStringLiteral("M"));
@@ -326,9 +319,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(page));
         clickNext(page, 4);
         pupil::click(page->reminderButton(P3));
-        QCOMPARE(pupil::page(*program_, QStringLiteral("quorvex0")), statement);
+        QCOMPARE(classroom_.page(QStringLiteral("quorvex0")), statement);
         QVERIFY(QTest::qWaitForWindowActive(statement));
-        QVERIFY(QLineF(pupil::pointOf(statement->figure(), QStringLiteral("M")), moved).length() < 0.75);
+        QVERIFY(QLineF(pupil::pointOf(statement->figure(), QStringLiteral("M")), moved).length() < pupil::samePlace);
     }
 
     void dragsAfterTheLastStep_data()
@@ -364,8 +357,10 @@ private slots:
         const QPointF p = at("P");
         QVERIFY(std::fabs(dot(p - at("Q"), at("M") - at("A"))) / length(at("M") - at("A")) < 1.0);
         QVERIFY(std::fabs(dot(p - at("R"), at("N") - at("A"))) / length(at("N") - at("A")) < 1.0);
-        const QPointF qr = at("R") - at("Q"), mn = at("N") - at("M");
-        QVERIFY(std::fabs(qr.x() * mn.y() - qr.y() * mn.x()) / (length(qr) * length(mn)) < 0.01);
+        QVERIFY(pupil::offLine(at("Q"), at("A"), at("M")) < 0.5);
+        QVERIFY(pupil::offLine(at("R"), at("A"), at("N")) < 0.5);
+        const double sine = pupil::crossOfDirections(at("Q"), at("R"), at("M"), at("N"));
+        QVERIFY2(std::fabs(sine) < 0.01, qPrintable(QString::number(sine)));
         QVERIFY(markAt(page, markAtM, "M", "A", "B"));
         QVERIFY(markAt(page, markAtQ, "Q", "A", "P"));
         QVERIFY(blueShare(page, markAtM) > 0.8);
@@ -390,7 +385,7 @@ private slots:
         for (const Ref &ref : allRevealed())
             QVERIFY(control(page, ref)->isHidden());
         QVERIFY(styleOf(page, "[a2m2]").hidden);
-        QVERIFY(QLineF(pupil::pointOf(page->figure(), QStringLiteral("P")), p).length() < 0.75);
+        QVERIFY(QLineF(pupil::pointOf(page->figure(), QStringLiteral("P")), p).length() < pupil::samePlace);
     }
 
     // --- Reminder pages ------------------------------------------------------
@@ -435,7 +430,7 @@ private slots:
         QFETCH(QStringList, twoPoints);
         QFETCH(QList<double>, coordinates);
         QFETCH(double, ymax);
-        auto *page = qobject_cast<page::Page *>(program_->registry().show(name));
+        auto *page = qobject_cast<page::Page *>(classroom_.registry().show(name));
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QCOMPARE(page->windowTitle(), caption);
@@ -463,7 +458,7 @@ private slots:
         // The square from -Ymax to Ymax fills the height and stands whole in the width.
         QVERIFY2(std::fabs(scale * 2 * ymax - f->height()) < 2.0, qPrintable(QString::number(scale * 2 * ymax)));
         QVERIFY(scale * 2 * ymax <= f->width());
-        QCOMPARE(program_->registry().show(name), page);
+        QCOMPARE(classroom_.registry().show(name), page);
     }
 
     // Nothing locks a reminder figure: the right-angle mark of p1 follows M
@@ -481,7 +476,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, dragged);
         QFETCH(QString, corner);
-        auto *page = qobject_cast<page::Page *>(program_->registry().show(name));
+        auto *page = qobject_cast<page::Page *>(classroom_.registry().show(name));
         QVERIFY(page);
         figure::FigureControl *f = page->figure();
         const QPointF before = pupil::pointOf(f, corner);

@@ -9,7 +9,6 @@
 
 #include <QDir>
 
-#include <memory>
 
 using namespace thales;
 namespace exercise = chapters::exercise;
@@ -19,14 +18,13 @@ class FurtherShots : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
     template<typename PageType>
     PageType *open(int number)
     {
-        pupil::choose(main_, QStringLiteral("menuautresex%1").arg(number));
-        return pupil::page<PageType>(*program_, QStringLiteral("autresex%1").arg(number));
+        classroom_.choose(QStringLiteral("menuautresex%1").arg(number));
+        return classroom_.page<PageType>(QStringLiteral("autresex%1").arg(number));
     }
 
     static bool saved(QWidget *page, const QString &name)
@@ -43,16 +41,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS)));
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { pupil::closePages(*program_); }
-    void cleanupTestCase()
-    {
-        pupil::closePages(*program_);
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     void lengthExerciseAfterBien()
     {
@@ -100,7 +92,7 @@ private slots:
     void reminders()
     {
         QFETCH(QString, name);
-        QWidget *page = program_->registry().show(name);
+        QWidget *page = classroom_.registry().show(name);
         QVERIFY(page);
         QVERIFY(saved(page, name));
     }
