@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 
 using namespace thales;
 using constructions::FreeConstructionPage;
@@ -49,6 +51,20 @@ void save(QWidget *window, const QString &name)
         qWarning("could not write %s", qPrintable(name));
 }
 
+// The page with the menus open over it, as the screen shows them.
+void saveWithMenus(QWidget *window, const QString &name)
+{
+    QImage image = window->grab().toImage();
+    QPainter painter(&image);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible())
+            painter.drawImage(menu->pos() - window->pos(), menu->grab().toImage());
+    painter.end();
+    QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR));
+    if (!image.save(QDir(QStringLiteral(THALES_SHOTS_DIR)).filePath(name)))
+        qWarning("could not write %s", qPrintable(name));
+}
+
 } // namespace
 
 class FreeConstructionTest : public QObject
@@ -61,6 +77,7 @@ private slots:
     void nothingBuiltIsNotSuccess();
     void verdictStaysUntilTheNextClick();
     void escapeStopsATool();
+    void contextMenuOffersTheSevenTools();
     void namesStayUnique();
 };
 
@@ -146,11 +163,64 @@ void FreeConstructionTest::escapeStopsATool()
     QVERIFY(o.figure->hint().startsWith("Cliquer sur un premier point de la droite"));
     clickAt(o.figure, at(o.figure, "A"));
     QVERIFY(o.figure->hint().startsWith("Cliquer sur un second point de la droite"));
+    // The pointer over B, as the window system reports it to the figure.
+    const QPointF overB = at(o.figure, "B") + QPointF(2, 3);
+    QMouseEvent move(QEvent::MouseMove, overB, o.figure->mapToGlobal(overB), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(o.figure, &move);
+    QCOMPARE(o.figure->highlighted(), o.figure->figure().indexOf("B"));
+    save(o.page, "cons1faire-outil-en-cours.png");
     escape(o.figure);
     QVERIFY(!o.figure->runningCommand());
     QCOMPARE(o.figure->hint(), QString());
     clickAt(o.figure, at(o.figure, "B")); // a click now builds nothing
     QCOMPARE(o.figure->construction().builtCount(), 0);
+}
+
+// A right click on the figure opens its menu; choosing a tool in it starts it.
+void FreeConstructionTest::contextMenuOffersTheSevenTools()
+{
+    Opened o;
+    const QPoint where = pupil::pixel(at(o.figure, "A") + QPointF(200, -200));
+    QTest::mouseClick(o.page->windowHandle(), Qt::RightButton, {}, o.figure->mapTo(o.page, where));
+    QMenu *menu = o.figure->openMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menuCommands(*menu), cons1faireCommands);
+    QStringList captions;
+    for (QAction *a : menu->actions())
+        captions << a->text();
+    QCOMPARE(captions, (QStringList{"Édition", "Construire"}));
+    // Into "Construire", then "Ligne", with the mouse.
+    QAction *build = menu->actions().at(1);
+    QTest::mouseMove(menu, menu->actionGeometry(build).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(build).center());
+    QMenu *sub = build->menu();
+    QTRY_VERIFY(sub->isVisible());
+    QAction *lines = sub->actions().at(1);
+    QCOMPARE(lines->text(), QStringLiteral("Ligne"));
+    QTest::mouseMove(sub, sub->actionGeometry(lines).center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(lines).center());
+    QTRY_VERIFY(lines->menu()->isVisible());
+    saveWithMenus(o.page, "cons1faire-menu.png");
+    QMenu *lineMenu = lines->menu();
+    QStringList lineCaptions;
+    for (QAction *a : lineMenu->actions())
+        lineCaptions << a->text();
+    QCOMPARE(lineCaptions, (QStringList{"Ligne passant par des points", "Droite de direction donnée", "Cercle"}));
+    QAction *through = lineMenu->actions().at(0);
+    QTest::mouseMove(lineMenu, lineMenu->actionGeometry(through).center());
+    QTest::mouseClick(lineMenu, Qt::LeftButton, {}, lineMenu->actionGeometry(through).center());
+    QMenu *throughMenu = through->menu();
+    QTRY_VERIFY(throughMenu->isVisible());
+    QAction *halfLine = throughMenu->findChild<QAction *>("commande-2-2-1-2");
+    QVERIFY(halfLine);
+    QCOMPARE(halfLine->text(), QStringLiteral("Demi-droite d'origine donnée passant par un point"));
+    QTest::mouseClick(throughMenu, Qt::LeftButton, {}, throughMenu->actionGeometry(halfLine).center());
+    QTRY_VERIFY(o.figure->runningCommand());
+    QCOMPARE(QString::fromLatin1(o.figure->runningCommand()->number), QStringLiteral("2-2-1-2"));
+    clickAt(o.figure, at(o.figure, "A"));
+    clickAt(o.figure, at(o.figure, "B"));
+    QCOMPARE(builtNames(*o.figure), QStringList{"[AB)"});
 }
 
 void FreeConstructionTest::namesStayUnique()
