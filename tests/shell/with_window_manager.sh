@@ -11,7 +11,7 @@ if [ "${1:-}" = "--screen" ]; then
   shift 2
 fi
 
-for tool in Xvfb openbox xprop xdotool; do
+for tool in Xvfb openbox xprop xwininfo xmessage xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "with_window_manager.sh: $tool is missing (scripts/installer.sh installs it)" >&2
     exit 1
