@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "chapters/constructions/guided_page.h"
 
+#include "drag_step.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 
 namespace {
 
+using bench::PaintCounter;
 using thales::constructions::GuidedPage;
 using thales::constructions::GuidedRole;
 
@@ -27,20 +30,6 @@ void send(QWidget *target, QEvent::Type type, Qt::MouseButtons buttons)
     QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
-
-// Counts the figure's paint events, to show that each click repaints it.
-class PaintCounter : public QObject
-{
-public:
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // Opens the page afresh; on cons4p types `numbers` (one digit each) over its presets.
 GuidedPage *reopen(thales::app::Program &program, const QString &name, const char *numbers)

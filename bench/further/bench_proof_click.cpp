@@ -15,23 +15,10 @@
 
 namespace {
 
+using bench::PaintCounter;
 using thales::further::ProofPage;
 
 const QString proofName = QStringLiteral("autresex6");
-
-// Counts the figure's paint events, to show that the clicks repaint it.
-class PaintCounter : public QObject
-{
-public:
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 ProofPage *reopen(thales::app::Program &program, PaintCounter &counter)
 {
