@@ -345,11 +345,19 @@ private slots:
         QCOMPARE(page->text2(0)->text(), am);
     }
 
+    void aOntoB_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("recithales1") << 1;
+        QTest::newRow("recithales2") << 2;
+        QTest::newRow("recithales3") << 3;
+    }
     // A dragged onto B: the page goes on, shows no broken number, keeps the
     // other boxes live, and still finds N's places afterwards.
     void aOntoB()
     {
-        ConverseIntroPage *page = openIntro(1);
+        QFETCH(int, number);
+        ConverseIntroPage *page = openIntro(number);
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
         const QPointF a = pupil::pointOf(figure, QStringLiteral("A"));
@@ -367,8 +375,14 @@ private slots:
         pupil::drag(figure, pupil::pointOf(figure, QStringLiteral("A")), a);
         QVERIFY(noBrokenNumber(page));
         QVERIFY(valuesFollowFigure(page));
-        pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N1"));
-        QCOMPARE(page->text3()->text(), messages[0].parallel);
+        // The press on A and B together may take either: N's parallel place
+        // can then lie out of view; where it is in view, N still finds it.
+        QVERIFY(slidesTowardsA(figure));
+        QVERIFY(valuesFollowFigure(page));
+        if (figure->rect().contains(pupil::pixel(pupil::pointOf(figure, QStringLiteral("N1"))))) {
+            pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N1"));
+            QCOMPARE(page->text3()->text(), messages[number - 1].parallel);
+        }
     }
 
     // --- Statement page of the converse ----------------------------------
