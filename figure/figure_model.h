@@ -111,8 +111,8 @@ public:
 
     // Computes every object again, in definition order. An object whose
     // operands do not all exist, or whose value would not be finite, is
-    // undefined. Space figures keep no values yet: their objects all stay
-    // undefined.
+    // undefined. A space figure keeps no values here (they all stay
+    // undefined): SpaceFigure (space_model.h) computes them in space.
     void recompute();
 
     bool isFree(int i) const { return kindSpec(objects_[i].kind).freeParameters > 0; }

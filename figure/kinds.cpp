@@ -178,11 +178,6 @@ Value graduatedLine(const Arguments &a)
 
 Value centroid(const Arguments &a)
 {
-    if (const auto *p = std::get_if<Point3>(&a.operands[0])) {
-        const Point3 &q = std::get<Point3>(a.operands[1]);
-        const Point3 &r = std::get<Point3>(a.operands[2]);
-        return Point3{(p->x + q.x + r.x) / 3, (p->y + q.y + r.y) / 3, (p->z + q.z + r.z) / 3};
-    }
     return (1.0 / 3) * (pointAt(a, 0) + pointAt(a, 1) + pointAt(a, 2));
 }
 
