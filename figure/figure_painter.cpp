@@ -55,8 +55,9 @@ std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin,
 class FrameBuilder
 {
 public:
-    FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font)
-        : figure_(f), view_(v), area_(area), metrics_(font)
+    FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font,
+                 NameMeasures &measures)
+        : figure_(f), view_(v), area_(area), measures_(measures)
     {
         frame_.area = area;
         frame_.font = font;
@@ -73,6 +74,8 @@ public:
         for (int i = 0; i < figure_.count(); ++i)
             if (shown(i))
                 layName(i);
+        for (DrawnItem &item : frame_.items)
+            item.measureReach();
         return std::move(frame_);
     }
 
@@ -216,13 +219,13 @@ private:
     void layName(int i)
     {
         if (const auto at = pointOf(i))
-            layPointName(*at, nameText(i), figure_.object(i).style, metrics_, area_, obstacles_, frame_.items);
+            layPointName(*at, nameText(i), figure_.object(i).style, measures_, area_, obstacles_, frame_.items);
     }
 
     const Figure &figure_;
     const ViewTransform &view_;
     QRectF area_;
-    QFontMetricsF metrics_;
+    NameMeasures &measures_;
     NameObstacles obstacles_;
     FigureFrame frame_;
 };
@@ -278,9 +281,13 @@ QRegion tiledRegion(const std::vector<QRect> &boxes, const QRect &bounds)
 
 } // namespace
 
-FigureFrame layoutFigure(const Figure &figure, const ViewTransform &view, const QRectF &area, const QFont &font)
+FigureFrame layoutFigure(const Figure &figure, const ViewTransform &view, const QRectF &area, const QFont &font,
+                         NameMeasures *measures)
 {
-    return FrameBuilder(figure, view, area, font).build();
+    if (measures && measures->font() == font)
+        return FrameBuilder(figure, view, area, font, *measures).build();
+    NameMeasures once(font);
+    return FrameBuilder(figure, view, area, font, once).build();
 }
 
 void drawFrame(QPainter &painter, const FigureFrame &frame, const QRegion *within)
@@ -288,14 +295,10 @@ void drawFrame(QPainter &painter, const FigureFrame &frame, const QRegion *withi
     painter.save();
     painter.fillRect(frame.area, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    std::vector<QRect> reach;
     for (const DrawnItem &item : frame.items) {
-        if (within) {
-            reach.clear();
-            item.addReach(reach);
-            if (std::none_of(reach.begin(), reach.end(), [within](const QRect &r) { return within->intersects(r); }))
-                continue;
-        }
+        if (within && std::none_of(item.reach.begin(), item.reach.end(),
+                                   [within](const QRect &r) { return within->intersects(r); }))
+            continue;
         drawItem(painter, item, frame.font);
     }
     painter.restore();
@@ -308,21 +311,22 @@ QRegion changedRegion(const FigureFrame &before, const FigureFrame &after)
     // The calls that both frames make, in the same order, draw the same pixels;
     // every other call, of either frame, marks where it reaches.
     std::vector<QRect> reach;
+    auto add = [&reach](const DrawnItem &item) { reach.insert(reach.end(), item.reach.begin(), item.reach.end()); };
     std::size_t next = 0;
     for (const DrawnItem &old : before.items) {
         std::size_t k = next;
         while (k < after.items.size() && !old.sameAs(after.items[k]))
             ++k;
         if (k == after.items.size()) {
-            old.addReach(reach);
+            add(old);
             continue;
         }
         for (; next < k; ++next)
-            after.items[next].addReach(reach);
+            add(after.items[next]);
         next = k + 1;
     }
     for (; next < after.items.size(); ++next)
-        after.items[next].addReach(reach);
+        add(after.items[next]);
     return tiledRegion(reach, after.area.toAlignedRect());
 }
 

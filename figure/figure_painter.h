@@ -27,8 +27,10 @@ struct FigureFrame
 // Lays out a plane figure as a school figure on a white ground: lines and
 // half-lines to the edges of `area`, segments, circles and arcs, graduations,
 // points as small crosses with their names (or labels) set clear of the lines,
-// and nothing of what is hidden or does not exist now.
-FigureFrame layoutFigure(const Figure &figure, const ViewTransform &view, const QRectF &area, const QFont &font);
+// and nothing of what is hidden or does not exist now. `measures`, when given
+// in `font`, keeps the names' sizes from one frame to the next.
+FigureFrame layoutFigure(const Figure &figure, const ViewTransform &view, const QRectF &area, const QFont &font,
+                         NameMeasures *measures = nullptr);
 
 // Draws a frame: the white ground of its area, then its calls in order. With
 // `within`, the calls that reach no part of it are left out; the painter must

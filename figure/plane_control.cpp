@@ -118,7 +118,9 @@ void PlaneFigureControl::figureChanged()
 
 void PlaneFigureControl::layOut()
 {
-    FigureFrame next = layoutFigure(figure_, view(), QRectF(rect()), font());
+    if (!measures_ || measures_->font() != font())
+        measures_.emplace(font());
+    FigureFrame next = layoutFigure(figure_, view(), QRectF(rect()), font(), &*measures_);
     const bool resized = next.area != frame_.area || next.font != frame_.font;
     const QRegion changed = resized ? QRegion() : changedRegion(frame_, next);
     frame_ = std::move(next);

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -85,6 +87,7 @@ private:
 
     Figure figure_;
     FigureFrame frame_;        // what the control shows, or is about to show
+    std::optional<NameMeasures> measures_; // in the control's font
     bool frameStale_ = true;   // the figure changed since frame_ was laid out
     bool layoutPosted_ = false;
     Construction construction_{figure_};

@@ -1,6 +1,7 @@
 #include "figure/point_drawing.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,11 @@ int NameObstacles::crossings(const QRectF &rect) const
                              {rect.bottomRight(), rect.bottomLeft()},
                              {rect.bottomLeft(), rect.topLeft()}};
     for (const QLineF &s : strokes) {
+        // A stroke whose box stays clear of the rectangle can neither end in
+        // it nor cross its edges.
+        if (std::max(s.x1(), s.x2()) < rect.left() || std::min(s.x1(), s.x2()) > rect.right() ||
+            std::max(s.y1(), s.y2()) < rect.top() || std::min(s.y1(), s.y2()) > rect.bottom())
+            continue;
         bool hit = rect.contains(s.p1()) || rect.contains(s.p2());
         for (int k = 0; k < 4 && !hit; ++k)
             hit = s.intersects(edges[k], nullptr) == QLineF::BoundedIntersection;
@@ -144,12 +150,29 @@ void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles 
     obstacles.boxes.push_back(QRectF(at - QPointF(h, h), at + QPointF(h, h)));
 }
 
-void layPointName(QPointF at, const QString &text, const Style &s, const QFontMetricsF &metrics, const QRectF &area,
+const NameMeasures::Boxes &NameMeasures::of(const QString &text)
+{
+    const auto known = boxes_.constFind(text);
+    if (known != boxes_.cend())
+        return *known;
+    // Labels that show a length change as it changes: keep the cache small.
+    if (boxes_.size() >= 256)
+        boxes_.clear();
+    QTextLayout layout(text, font_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    line.setPosition(QPointF(0, -line.ascent()));
+    return *boxes_.insert(text, {metrics_.tightBoundingRect(text), metrics_.boundingRect(text), layout.glyphRuns()});
+}
+
+void layPointName(QPointF at, const QString &text, const Style &s, NameMeasures &measures, const QRectF &area,
                   NameObstacles &obstacles, std::vector<DrawnItem> &items)
 {
     if (s.nameHidden || text.trimmed().isEmpty())
         return;
-    const QRectF tight = metrics.tightBoundingRect(text);
+    const NameMeasures::Boxes &boxes = measures.of(text);
+    const QRectF tight = boxes.ink;
     const double mark = s.markHidden ? 0 : thickPoint(s) ? thickMarkHalf : markHalf;
     const QRectF box = placeName(obstacles, at, tight.size(), s, mark, area);
     if (!box.intersects(area))
@@ -160,9 +183,10 @@ void layPointName(QPointF at, const QString &text, const Style &s, const QFontMe
     name.colour = colourOf(s.colour);
     name.baseline = box.topLeft() - tight.topLeft();
     name.text = text;
+    name.glyphs = boxes.glyphs;
     // The glyphs' ink and their advance, with the halo and the smoothing of
     // their edges around them.
-    name.inkBox = (tight | metrics.boundingRect(text)).translated(name.baseline).adjusted(-3, -3, 3, 3);
+    name.inkBox = (tight | boxes.advance).translated(name.baseline).adjusted(-3, -3, 3, 3);
     items.push_back(std::move(name));
 }
 
@@ -182,11 +206,11 @@ void drawItem(QPainter &painter, const DrawnItem &item, const QFont &font)
     case DrawnItem::Kind::Name:
         // A thin white halo keeps the name legible where a stroke passes.
         painter.setFont(font);
-        painter.setPen(Qt::white);
-        for (QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
-            painter.drawText(item.baseline + shift, item.text);
-        painter.setPen(item.colour);
-        painter.drawText(item.baseline, item.text);
+        for (const QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1), QPointF()}) {
+            painter.setPen(shift.isNull() ? item.colour : QColor(Qt::white));
+            for (const QGlyphRun &run : item.glyphs)
+                painter.drawGlyphRun(item.baseline + shift, run);
+        }
         break;
     }
 }
@@ -210,8 +234,10 @@ bool DrawnItem::sameAs(const DrawnItem &other) const
                       [](const QLineF &a, const QLineF &b) { return same(a, b); });
 }
 
-void DrawnItem::addReach(std::vector<QRect> &rects) const
+void DrawnItem::measureReach()
 {
+    std::vector<QRect> &rects = reach;
+    rects.clear();
     if (kind == Kind::Name) {
         rects.push_back(inkBox.toAlignedRect());
         return;
@@ -257,13 +283,13 @@ void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &
         drawItem(painter, item, painter.font());
 }
 
-void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, const QFont &font,
-                   const QFontMetricsF &metrics, const QRectF &area, NameObstacles &obstacles)
+void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, NameMeasures &measures,
+                   const QRectF &area, NameObstacles &obstacles)
 {
     std::vector<DrawnItem> items;
-    layPointName(at, text, s, metrics, area, obstacles, items);
+    layPointName(at, text, s, measures, area, obstacles, items);
     for (const DrawnItem &item : items)
-        drawItem(painter, item, font);
+        drawItem(painter, item, measures.font());
 }
 
 } // namespace thales::figure

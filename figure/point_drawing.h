@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QLineF>
 #include <QPen>
 #include <QRect>
@@ -63,11 +66,13 @@ struct DrawnItem
     std::vector<QLineF> lines; // strokes
     QPointF baseline;          // name: where its text starts
     QString text;              // name
+    QList<QGlyphRun> glyphs;   // name: its text shaped, from the baseline's start
     QRectF inkBox;             // name: every pixel its text and halo may touch
+    std::vector<QRect> reach;  // as measureReach() leaves it
 
-    // Adds boxes, none much longer than `reachPiece` pixels along a stroke,
-    // that hold every pixel the call may touch.
-    void addReach(std::vector<QRect> &rects) const;
+    // Boxes, none much longer than `reachPiece` pixels along a stroke, that
+    // hold every pixel the call may touch.
+    void measureReach();
     static constexpr double reachPiece = 48;
 
     // The same call: the same kind, colour, pen, text and exactly the same
@@ -84,17 +89,39 @@ void drawItem(QPainter &painter, const DrawnItem &item, const QFont &font);
 void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles,
                   std::vector<DrawnItem> &items);
 
+// The boxes and glyphs of names in one font, each text measured and shaped
+// once: a drag redraws the same names again and again.
+class NameMeasures
+{
+public:
+    explicit NameMeasures(const QFont &font) : font_(font), metrics_(font) {}
+
+    struct Boxes
+    {
+        QRectF ink;     // the glyphs' ink, from the baseline's start
+        QRectF advance; // the line's height and the text's advance, likewise
+        QList<QGlyphRun> glyphs; // the text shaped once, likewise
+    };
+    const Boxes &of(const QString &text);
+    const QFont &font() const { return font_; }
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    QHash<QString, Boxes> boxes_;
+};
+
 // Lays out a point's name or label beside it within `area`: where its style
 // says ("nom au-dessus", "nom au-dessous", "nom à gauche"), otherwise at the
 // first place around the point that crosses the fewest obstacles; with a thin
 // white halo. A name is kept inside `area` unless its point lies outside. The
 // name becomes an obstacle.
-void layPointName(QPointF at, const QString &text, const Style &s, const QFontMetricsF &metrics, const QRectF &area,
+void layPointName(QPointF at, const QString &text, const Style &s, NameMeasures &measures, const QRectF &area,
                   NameObstacles &obstacles, std::vector<DrawnItem> &items);
 
 // Lays out and draws a point's mark, or its name.
 void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles);
-void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, const QFont &font,
-                   const QFontMetricsF &metrics, const QRectF &area, NameObstacles &obstacles);
+void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, NameMeasures &measures,
+                   const QRectF &area, NameObstacles &obstacles);
 
 } // namespace thales::figure

@@ -44,10 +44,10 @@ void paintSpaceFigure(QPainter &painter, const SpaceFigure &figure, const SpaceS
     }
     for (const ScenePoint &p : scene.points)
         drawPointMark(painter, p.at, figure.object(p.object).style, area, obstacles);
-    const QFontMetricsF metrics(font);
+    NameMeasures measures(font);
     for (const ScenePoint &p : scene.points) {
         const FigureObject &o = figure.object(p.object);
-        drawPointName(painter, p.at, o.name, o.style, font, metrics, area, obstacles);
+        drawPointName(painter, p.at, o.name, o.style, measures, area, obstacles);
     }
     painter.restore();
 }
