@@ -1,5 +1,6 @@
 #include "figure/command_menu.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace thales::figure {
@@ -39,6 +40,19 @@ void fillCommandMenu(QMenu &menu, const CommandTree &tree, const Restrictions &r
                      const CommandEnabled &enabled)
 {
     fillBelow(menu, tree, restrictions, u"", run, enabled);
+}
+
+QLabel *addCommandHint(QWidget *control)
+{
+    auto *hint = new QLabel(control);
+    hint->setObjectName(QStringLiteral("consigne"));
+    hint->setAutoFillBackground(true);
+    hint->setMargin(3);
+    QFont font = control->QWidget::font();
+    font.setPointSizeF(11);
+    hint->setFont(font);
+    hint->hide();
+    return hint;
 }
 
 CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run,

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class QLabel;
 class QToolButton;
 
 // The two faces of a figure control's command tree: its context menu and its
@@ -23,6 +24,10 @@ using CommandEnabled = std::function<bool(const Command &)>;
 // `enabled`, when given, greys out what cannot run now.
 void fillCommandMenu(QMenu &menu, const CommandTree &tree, const Restrictions &restrictions, const RunCommand &run,
                      const CommandEnabled &enabled = {});
+
+// The label of a control that says which command is waiting for the user's
+// clicks: hidden until there is one, in the hints' font; the control places it.
+QLabel *addCommandHint(QWidget *control);
 
 // A small row of buttons along the top edge of a control: one button per
 // allowed runnable command when they are few, otherwise one button per allowed

@@ -47,17 +47,10 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         strip_->setFont(small);
         setFocusPolicy(Qt::ClickFocus);
     }
-    hint_ = new QLabel(this);
-    hint_->setObjectName(QStringLiteral("consigne"));
-    hint_->setAutoFillBackground(true);
-    hint_->setMargin(3);
-    QFont hintFont = QWidget::font();
-    hintFont.setPointSizeF(11);
-    hint_->setFont(hintFont);
-    hint_->hide();
+    hint_ = addCommandHint(this);
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("saisie"));
-    entry_->setFont(hintFont);
+    entry_->setFont(hint_->font());
     entry_->hide();
     connect(entry_, &QLineEdit::returnPressed, this, &PlaneFigureControl::entryDone);
     changed();

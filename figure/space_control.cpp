@@ -53,14 +53,7 @@ SpaceFigureControl::SpaceFigureControl(Figure figure, QWidget *parent)
         small.setPointSizeF(10);
         strip_->setFont(small);
     }
-    hint_ = new QLabel(this);
-    hint_->setObjectName(QStringLiteral("consigne"));
-    hint_->setAutoFillBackground(true);
-    hint_->setMargin(3);
-    QFont hintFont = QWidget::font();
-    hintFont.setPointSizeF(11);
-    hint_->setFont(hintFont);
-    hint_->hide();
+    hint_ = addCommandHint(this);
     turnTimer_.setInterval(turnStepMilliseconds);
     connect(&turnTimer_, &QTimer::timeout, this, &SpaceFigureControl::turnStep);
 }
