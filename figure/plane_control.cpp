@@ -421,11 +421,44 @@ void PlaneFigureControl::resizeEvent(QResizeEvent *event)
     placeWidgets();
 }
 
+// Where the host's own controls lie in front of the control (a statement over
+// the top-left corner of a figure that fills its window), in the control's
+// coordinates: the visible siblings stacked above it.
+static QList<QRect> hostControlsInFront(const QWidget *control)
+{
+    QList<QRect> places;
+    const QWidget *host = control->parentWidget();
+    if (!host)
+        return places;
+    const QObjectList &siblings = host->children();
+    for (qsizetype k = siblings.indexOf(const_cast<QWidget *>(control)) + 1; k < siblings.size(); ++k) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings[k]);
+        if (sibling && !sibling->isWindow() && !sibling->isHidden())
+            places << sibling->geometry().translated(-control->pos());
+    }
+    return places;
+}
+
 void PlaneFigureControl::placeWidgets()
 {
     if (strip_) {
+        // Along the top edge, clear of the host's controls in front of the
+        // figure: to their right, or below them when it does not fit there.
+        const QList<QRect> inFront = hostControlsInFront(this);
+        QPoint at(4, 4);
         strip_->arrange(std::max(80, width() - 8));
-        strip_->move(4, 4);
+        for (int tries = 0; tries < 8; ++tries) {
+            const auto covering = std::find_if(inFront.begin(), inFront.end(), [&](const QRect &place) {
+                return place.intersects(QRect(at, strip_->size()));
+            });
+            if (covering == inFront.end())
+                break;
+            if (covering->right() + 5 + strip_->width() <= width() - 4)
+                at.setX(covering->right() + 5);
+            else
+                at = QPoint(4, covering->bottom() + 5);
+        }
+        strip_->move(at);
     }
     hint_->adjustSize();
     hint_->move(4, height() - hint_->height() - 4);

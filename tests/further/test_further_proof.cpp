@@ -445,6 +445,13 @@ private slots:
         QCOMPARE(page->figure()->size(), page->size());
         QCOMPARE(page->figure()->size(), page->screen()->size());
         QCOMPARE(pupil::textOverflowing(page), QString());
+        // Nothing the figure shows of its own (its tool strip) lies under the statement.
+        for (QWidget *part : page->figure()->findChildren<QWidget *>()) {
+            if (!part->isVisibleTo(page))
+                continue;
+            const QRect place(part->mapTo(page, QPoint(0, 0)), part->size());
+            QVERIFY2(!place.intersects(box->geometry()), qPrintable(part->metaObject()->className()));
+        }
 
         // The scale and origin of the drawing, from two points at their stored places.
         figure::FigureControl *f = page->figure();
