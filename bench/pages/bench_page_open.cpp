@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -24,41 +25,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Raises its flag at the first paint of any widget of the named window.
-class FirstPaintWatch : public QObject
+// Notes the windows of which a widget has been painted.
+class PaintWatch : public QObject
 {
 public:
-    explicit FirstPaintWatch(QString window) : window_(std::move(window)) { qApp->installEventFilter(this); }
-    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
 
-    bool painted() const { return painted_; }
+    bool painted(const QWidget *window) const { return painted_.contains(window); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !painted_) {
-            auto *widget = qobject_cast<QWidget *>(watched);
-            painted_ = widget && widget->window()->objectName() == window_;
-        }
+        if (event->type() == QEvent::Paint)
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                painted_.insert(widget->window());
         return false;
     }
 
 private:
-    QString window_;
-    bool painted_ = false;
+    QSet<const QWidget *> painted_;
 };
 
 // Shows the window and returns once its first frame is painted; the window
 // itself, or nullptr when it never painted.
 QWidget *openToFirstPaint(thales::page::WindowRegistry &registry, const QString &name)
 {
-    FirstPaintWatch watch(name);
+    PaintWatch watch;
     QWidget *window = registry.show(name);
     // The first frame is painted in one pass of the event loop: all of the
     // window's widgets are drawn by the time it returns.
-    for (int pass = 0; window && !watch.painted() && pass < 1000; ++pass)
+    for (int pass = 0; window && !watch.painted(window) && pass < 1000; ++pass)
         QCoreApplication::processEvents();
-    return watch.painted() ? window : nullptr;
+    return window && watch.painted(window) ? window : nullptr;
 }
 
 void closeAndDiscard(thales::page::WindowRegistry &registry, const QString &name)
