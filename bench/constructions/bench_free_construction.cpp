@@ -9,6 +9,8 @@
 #include "figure/plane_control.h"
 #include "page/page.h"
 
+#include "drag_step.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -159,13 +161,4 @@ BENCHMARK(objectUnderThePointer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THALES_SCREEN);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOnScreen(argc, argv, "offscreen:configfile=" THALES_SCREEN); }

@@ -7,7 +7,8 @@
 #include "chapters/direct/direct_pages.h"
 #include "support/finished_figures.h"
 
-#include <QGuiApplication>
+#include "drag_step.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -85,12 +86,4 @@ BENCHMARK_CAPTURE(paintFrame, autresex6_after_steps, "autresex6", true);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOnScreen(argc, argv, "offscreen"); }

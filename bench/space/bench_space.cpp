@@ -8,7 +8,8 @@
 #include "figure/space_painter.h"
 #include "support/finished_figures.h"
 
-#include <QGuiApplication>
+#include "drag_step.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -86,12 +87,4 @@ BENCHMARK(pointMoveStep);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOnScreen(argc, argv, "offscreen"); }
