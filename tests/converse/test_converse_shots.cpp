@@ -22,12 +22,8 @@ class ConverseShots : public QObject
 
     static bool saved(QWidget *page, const QString &name)
     {
-        if (!QTest::qWaitForWindowExposed(page))
-            return false;
-        QCoreApplication::processEvents();
-        const QImage image = page->grab().toImage();
-        return image.size() == page->screen()->size() &&
-               image.save(QDir(QStringLiteral(THALES_SHOTS)).filePath(name + QStringLiteral(".png")));
+        const QString file = QDir(QStringLiteral(THALES_SHOTS)).filePath(name + QStringLiteral(".png"));
+        return pupil::savePicture(page, file) == page->screen()->size();
     }
 
 private slots:

@@ -144,6 +144,18 @@ inline QString textOverflowing(QWidget *window, bool shownOnly = false)
     return {};
 }
 
+// Writes the window's picture, as the screen shows it once the window is
+// exposed, to the file; gives the size of the picture written, an empty size
+// when none could be.
+inline QSize savePicture(QWidget *window, const QString &file)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    return !image.isNull() && image.save(file) ? image.size() : QSize();
+}
+
 // The program as a pupil starts it, shared by the cases of one test: start()
 // opens the main window, closePages() closes every page between two cases,
 // stop() ends the program.
