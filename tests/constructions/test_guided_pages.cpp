@@ -358,6 +358,36 @@ private slots:
         QVERIFY(!page->command2()->isHidden());
     }
 
+    // The first click on the preset numbers: the worked computation as the
+    // pupil reads it, box by box from the top, every box of it in black.
+    void cons4pWorkedComputationOnPresets()
+    {
+        GuidedPage *page = openCons4p();
+        QVERIFY(page);
+        guided::clickSuite(page);
+        const QList<QPair<QString, QString>> reads = {
+            {"Text2(5)", "C'est à dire le nombre x tel que"},
+            {"Text1(6)", "3"}, {"Text2(7)", "-- ="}, {"Text1(7)", "4"},
+            {"Text1(8)", "6"}, {"Text2(6)", "--"}, {"Text1(9)", "x"},
+            {"Text2(4)", "équivalent à"}, {"Text1(0)", "3"}, {"Text2(0)", "x ="}, {"Text1(2)", "24"},
+            {"Text2(1)", "x ="}, {"Text1(1)", "8"}, {"Text2(2)", "---"}, {"Text1(3)", "1"},
+            {"Text2(3)", "="}, {"Text1(4)", " 8"},
+            {"Text2(8)", ""}, {"Text2(9)", ""}, {"Text1(5)", "Cliquer sur Suite"}, {"Text2(10)", ""},
+        };
+        QStringList shown;
+        for (auto *b : page->findChildren<page::TextBox *>())
+            if (!b->isHidden() && (b->objectName().startsWith("Text1") || b->objectName().startsWith("Text2")))
+                shown << b->objectName();
+        QCOMPARE(shown.size(), reads.size());
+        for (const auto &[name, text] : reads) {
+            auto *b = page->findChild<page::TextBox *>(name);
+            QVERIFY2(b && !b->isHidden(), qPrintable(name));
+            QCOMPARE(b->text(), text);
+            QCOMPARE(b->foreground(), QColor(0, 0, 0));
+            QVERIFY2(b->isLocked(), qPrintable(name));
+        }
+    }
+
     // Steps 1 to 6 on the preset numbers: the step text, the value beside it
     // and what the figure draws.
     void cons4pSteps_data()

@@ -4,6 +4,7 @@
 
 #include "chapters/common/converse_intro_page.h"
 #include "direct/pupil.h"
+#include "figure/plane_control.h"
 #include "page/numbers.h"
 
 #include <QLineF>
@@ -93,6 +94,14 @@ bool quotientsAgree(ConverseIntroPage *page)
     const double second = numbers::read(page->text2(intro::Quotient2Value)->text());
     const double ac = page->figure()->valeur_objet(QStringLiteral("ac"));
     return std::fabs(first - second) <= 0.05 / ac + 0.011;
+}
+
+// One data row for each of the three pages, by number.
+void onePageARow()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 3; ++number)
+        QTest::addRow("recithales%d", number) << number;
 }
 
 } // namespace
@@ -345,12 +354,44 @@ private slots:
         QCOMPARE(page->text2(0)->text(), am);
     }
 
+    void drawnAtActivation_data()
+    {
+        onePageARow();
+    }
+    // Each activation draws M and N with thick strokes in place of their
+    // stored looks (N loses its red); the places N1 and N2 stay hidden; the
+    // lines (BC) and (MN) are red. A return to the page draws them the same.
+    void drawnAtActivation()
+    {
+        QFETCH(int, number);
+        ConverseIntroPage *page = openIntro(number);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto style = [&](const char *name) {
+            const auto *plane = qobject_cast<const figure::PlaneFigureControl *>(page->figure());
+            const figure::Figure &f = plane->figure();
+            return f.object(f.indexOf(QString::fromUtf8(name))).style;
+        };
+        const figure::Style thick{.thickStroke = true};
+        const figure::Style red{.colour = figure::Colour::Red};
+        for (int visit = 0; visit < 2; ++visit) {
+            QCOMPARE(style("M"), thick);
+            QCOMPARE(style("N"), thick);
+            QCOMPARE(style("N1"), (figure::Style{.thickMark = true, .hidden = true}));
+            QCOMPARE(style("N2"), (figure::Style{.hidden = true}));
+            QCOMPARE(style("(MN)"), red);
+            QCOMPARE(style("(BC)"), red);
+            QCOMPARE(style("A"), (figure::Style{.thickMark = true}));
+            classroom_.mainWindow()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(classroom_.mainWindow()));
+            classroom_.choose(QString::fromUtf8(menuItems[number - 1]));
+            QVERIFY(QTest::qWaitForWindowActive(page));
+        }
+    }
+
     void aOntoB_data()
     {
-        QTest::addColumn<int>("number");
-        QTest::newRow("recithales1") << 1;
-        QTest::newRow("recithales2") << 2;
-        QTest::newRow("recithales3") << 3;
+        onePageARow();
     }
     // A dragged onto B: the page goes on, shows no broken number, keeps the
     // other boxes live, and still finds N's places afterwards.
