@@ -76,6 +76,14 @@ class FurtherParallelism : public QObject
         return open(QStringLiteral("menuautresex%1").arg(number), QStringLiteral("autresex%1").arg(number));
     }
 
+    // Types both right answers and presses "Vérifier".
+    static void solve(ParallelismExercisePage *page, int number)
+    {
+        pupil::type(page->answer(FirstAnswer), number == 4 ? QStringLiteral("0.625") : QStringLiteral("1.304"));
+        pupil::type(page->answer(SecondAnswer), number == 4 ? QStringLiteral("0.625") : QStringLiteral("1.3"));
+        pupil::click(page->checkButton());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -212,9 +220,7 @@ private slots:
         QFETCH(QRect, theoremPlace);
         ParallelismExercisePage *page = open(number);
         QVERIFY(page);
-        pupil::type(page->answer(FirstAnswer), number == 4 ? QStringLiteral("0.625") : QStringLiteral("1.304"));
-        pupil::type(page->answer(SecondAnswer), number == 4 ? QStringLiteral("0.625") : QStringLiteral("1.3"));
-        pupil::click(page->checkButton());
+        solve(page, number);
         QVERIFY(solutionShown(page, number, true));
         QCOMPARE(page->text2(Therefore)->text(), QStringLiteral("Donc"));
         const QList<page::TextBox *> first = {page->text1(FirstLineFirstNumerator), page->text2(FirstLineFirstBar),
@@ -241,6 +247,84 @@ private slots:
             QCOMPARE(page->text2(SecondLineFirstBar)->width(), page->scale().toPixelsX(732));
         }
         QCOMPARE(pupil::textOverflowing(page, true), QString());
+    }
+
+    void solutionBoxes_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("array");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QColor>("colour");
+        const QColor black(0, 0, 0), red(255, 0, 0), plain = QApplication::palette().color(QPalette::Text);
+        struct Row
+        {
+            int array, index;
+            const char *text;
+            QRect place;
+            QColor colour;
+        };
+        const QList<Row> same = {
+            {2, 1, "Donc", {120, 4320, 612, 372}, plain},
+            {1, 10, "DI", {840, 4080, 612, 300}, black},
+            {2, 10, "---- =", {840, 4320, 612, 276}, black},
+            {1, 11, "DE", {840, 4560, 612, 372}, black},
+            {1, 12, "DJ", {1440, 4080, 612, 300}, black},
+            {2, 11, "---- ", {1440, 4320, 612, 276}, black},
+            {1, 13, "DF", {1440, 4560, 612, 372}, black},
+            {1, 0, "DI", {120, 4920, 612, 300}, black},
+            {2, 12, "---- =", {120, 5160, 612, 276}, black},
+            {1, 14, "DE", {120, 5400, 612, 372}, black},
+            {1, 15, "DJ", {720, 4920, 612, 300}, black},
+            {2, 13, "---- ", {720, 5160, 612, 348}, black},
+            {1, 16, "DF", {720, 5400, 612, 372}, black},
+            {1, 5, "et D, I, E et D, J, F ", {1320, 5160, 2292, 372}, plain},
+            {1, 3, "sont alignés dans le même ordre", {120, 5760, 3492, 372}, plain},
+            {1, 4, "donc (IJ) et (EF) sont parallèles", {120, 6120, 3492, 372}, red},
+            {2, 3, "(d'après la réciproque du théorème de Thalès)", {120, 6480, 4932, 372}, plain},
+        };
+        const QList<Row> different = {
+            {2, 1, "Donc", {120, 4320, 612, 372}, plain},
+            {1, 10, "DI", {840, 4080, 612, 300}, black},
+            {2, 10, "---- <>", {840, 4320, 852, 276}, black},
+            {1, 11, "DE", {840, 4560, 612, 372}, black},
+            {1, 12, "DJ", {1680, 4080, 612, 300}, black},
+            {2, 11, "---- ", {1680, 4320, 612, 276}, black},
+            {1, 13, "DF", {1680, 4560, 612, 372}, black},
+            {1, 0, "DI", {120, 4920, 612, 300}, black},
+            {2, 12, "---- <>", {120, 5160, 732, 276}, black},
+            {1, 14, "DE", {120, 5400, 612, 372}, black},
+            {1, 15, "DJ", {840, 4920, 612, 300}, black},
+            {2, 13, "---- ", {840, 5160, 612, 348}, black},
+            {1, 16, "DF", {840, 5400, 612, 372}, black},
+            {1, 4, "donc (IJ) et (EF) ne sont pas parallèles", {120, 5760, 4092, 372}, red},
+            {2, 3, "(d'après le théorème de Thalès)", {120, 6240, 3492, 372}, plain},
+        };
+        for (int number : {4, 5})
+            for (const Row &row : number == 4 ? same : different)
+                QTest::addRow("autresex%d Text%d(%d)", number, row.array, row.index)
+                    << number << row.array << row.index << QString::fromUtf8(row.text) << row.place << row.colour;
+    }
+    // Each box of the model solution once it is revealed: its text, its place
+    // and its colour, locked.
+    void solutionBoxes()
+    {
+        QFETCH(int, number);
+        QFETCH(int, array);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(QRect, place);
+        QFETCH(QColor, colour);
+        ParallelismExercisePage *page = open(number);
+        QVERIFY(page);
+        solve(page, number);
+        page::TextBox *shown = box(page, {array, index});
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(shown->geometry(), page->scale().toPixels(QRectF(place)));
+        QCOMPARE(shown->foreground(), colour);
+        QVERIFY(shown->isLocked());
     }
 
     // After the reveal the check goes on: a wrong answer gets "?" and the

@@ -251,6 +251,61 @@ private slots:
         QCOMPARE(page->nextButton()->text(), QStringLiteral("Démonstration"));
     }
 
+    void places_data()
+    {
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("width"); // 0 where the page's table gives none
+        struct Row
+        {
+            const char *array;
+            int index;
+            QPoint at;
+            int width = 0;
+        };
+        const QList<Row> rows = {
+            {"Text1", 0, {120, 2400}, 4332}, {"Text1", 1, {120, 2760}}, {"Text1", 2, {120, 3120}, 4692},
+            {"Text1", 3, {120, 3480}}, {"Text1", 4, {120, 3840}}, {"Text1", 5, {120, 4440}},
+            {"Text1", 8, {2160, 4200}}, {"Text2", 8, {2160, 4440}}, {"Text1", 9, {2160, 4680}},
+            {"Text1", 10, {2760, 4200}}, {"Text2", 10, {2760, 4440}}, {"Text1", 11, {2760, 4680}},
+            {"Text1", 12, {120, 5280}},
+            {"Text1", 6, {3360, 5040}}, {"Text2", 7, {3360, 5280}}, {"Text1", 7, {3360, 5520}},
+            {"Text1", 13, {3960, 5040}}, {"Text2", 0, {3960, 5280}}, {"Text1", 14, {3960, 5520}},
+            {"Text1", 15, {120, 5880}},
+            {"Text1", 16, {2040, 5640}}, {"Text2", 1, {2040, 5880}}, {"Text1", 17, {2040, 6120}},
+            {"Text1", 18, {2640, 5640}}, {"Text2", 2, {2640, 5880}}, {"Text1", 19, {2640, 6120}},
+            {"Text1", 20, {120, 6480}},
+            {"Command2", 0, {3600, 2760}, 972}, {"Command2", 1, {3600, 3480}, 972},
+            {"Command2", 2, {3600, 3840}, 972}, {"Command2", 3, {3600, 4440}, 972},
+            {"Command2", 4, {3600, 6480}, 972},
+        };
+        for (const Row &row : rows)
+            QTest::addRow("%s(%d)", row.array, row.index)
+                << QString::fromLatin1(row.array) << row.index << row.at << row.width;
+    }
+    // Where each line of the proof and each reminder button stands once the
+    // five steps are shown, and that the buttons lie in front of the lines.
+    void places()
+    {
+        QFETCH(QString, array);
+        QFETCH(int, index);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, width);
+        ProofPage *page = open();
+        QVERIFY(page);
+        clickNext(page, 5);
+        QWidget *shown = page->controls().find(array, index);
+        QVERIFY(shown && !shown->isHidden());
+        QCOMPARE(shown->pos(), page->scale().toPixels(QPointF(topLeft)));
+        if (width)
+            QCOMPARE(shown->width(), page->scale().toPixelsX(width));
+        if (array == QLatin1String("Command2")) {
+            QCOMPARE(shown->height(), page->scale().toPixelsY(372));
+            QCOMPARE(page->childAt(shown->geometry().center() + QPoint(0, -shown->height() / 2 + 1)), shown);
+        }
+    }
+
     // Each reminder button shows its page, once: a second press brings the
     // same window to the front; the buttons work in any order, and the pages
     // stay open when the proof page is closed.
