@@ -2,6 +2,7 @@
 // them: the menu item, characters typed one by one where the focus is, button
 // clicks, drags on the tetrahedron.
 
+#include "chapters/converse/converse_pages.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
 #include "direct/pupil.h"
@@ -59,6 +60,87 @@ QStringList drawn(const figure::SpaceFigureControl *figure)
         if (!figure->figure().object(i).style.hidden && isDefined(figure->space().value(i)))
             names << figure->figure().object(i).name;
     return names;
+}
+
+// One control of a page as its design places it: left, top and, where the
+// page gives them, width and height, in twips; its text; black or red when
+// the page says so.
+struct Placed
+{
+    const char *name;
+    int index;
+    const char *text;
+    int left, top, width = 0, height = 0;
+    QColor colour = {};
+};
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+
+const Placed exerciseControls[] = {
+    {"Text2", 0, "Compléter", 120, 1512, 1452, 300},
+    {"Text1", 1, "D'une part :", 120, 1920},
+    {"Text1", 6, "IG1", 1680, 1680, 0, 0, black},
+    {"Text2", 7, "---- =", 1680, 1920, 0, 0, black},
+    {"Text1", 7, "IB", 1680, 2160, 0, 0, black},
+    {"Text1", 17, "1", 2400, 1680, 0, 0, black},
+    {"Text2", 2, "----", 2280, 1920, 0, 0, black},
+    {"Text2", 6, "", 2400, 2160, 372, 372},
+    {"Command2", 0, "P", 3000, 1800, 612, 492},
+    {"Text1", 2, "D'autre part :", 120, 2880},
+    {"Text1", 8, "IG2", 1680, 2640, 0, 0, black},
+    {"Text2", 8, "---- =", 1680, 2880, 0, 0, black},
+    {"Text1", 9, "IA", 1680, 3120, 0, 0, black},
+    {"Text1", 18, "1", 2400, 2640, 0, 0, black},
+    {"Text2", 4, "----", 2280, 2880, 0, 0, black},
+    {"Text2", 9, "", 2400, 3120, 372, 372},
+    {"Command2", 1, "P", 3000, 2760, 612, 492},
+    {"Command1", -1, "Vérifier", 120, 3480, 1332, 372},
+    {"Command3", -1, "Remarque ", 1560, 3480, 1452, 372},
+    // The model solution.
+    {"Text2", 1, "Donc", 120, 4320},
+    {"Text1", 10, "IG1", 840, 4080, 0, 0, black},
+    {"Text2", 10, "---- =", 840, 4320, 0, 0, black},
+    {"Text1", 11, "IB", 840, 4560, 0, 0, black},
+    {"Text1", 12, "IG2", 1440, 4080, 0, 0, black},
+    {"Text2", 11, "---- ", 1440, 4320, 0, 0, black},
+    {"Text1", 13, "IA", 1440, 4560, 0, 0, black},
+    {"Text1", 0, "IG1", 120, 4920, 0, 0, black},
+    {"Text2", 12, "---- =", 120, 5160, 0, 0, black},
+    {"Text1", 14, "IB ", 120, 5400, 0, 0, black},
+    {"Text1", 15, "IG2", 720, 4920, 0, 0, black},
+    {"Text2", 13, "---- ", 720, 5160, 0, 0, black},
+    {"Text1", 16, "IA", 720, 5400, 0, 0, black},
+    {"Text1", 5, "et I, G1, B et I, G2, A", 1320, 5160},
+    {"Text1", 3, "sont alignés dans le même ordre", 120, 5760},
+    {"Text1", 4, "donc (G1G2) et (AB) sont parallèles", 120, 6120, 0, 0, red},
+    {"Text2", 3, "(d'après la réciproque du théorème de Thalès)", 120, 6480},
+};
+
+const Placed remarkControls[] = {
+    {"Command1", 0, "1", 0, 1680, 612, 372},
+    {"Command1", 1, "2", 600, 1680, 612, 372},
+    {"Command1", 2, "3", 1200, 1680, 612, 372},
+    {"Command1", 3, "4", 1800, 1680, 612, 372},
+    {"Command1", 4, "5", 2400, 1680, 612, 372},
+};
+
+// Compares the control with its row: place, text and colour.
+void compareWithDesign(const page::Page *page, const Placed &row)
+{
+    const QString what = QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.name)).arg(row.index);
+    QWidget *control = page->controls().find(QString::fromLatin1(row.name), row.index < 0 ? page::noIndex : row.index);
+    QVERIFY2(control, qPrintable(what));
+    const QRect place = page->scale().toPixels(QRectF(row.left, row.top, row.width, row.height));
+    QVERIFY2(control->pos() == place.topLeft(), qPrintable(what));
+    if (row.width)
+        QVERIFY2(control->size() == place.size(), qPrintable(what));
+    const auto *box = qobject_cast<page::TextBox *>(control);
+    const auto *button = qobject_cast<QPushButton *>(control);
+    QVERIFY2(box || button, qPrintable(what));
+    QCOMPARE(box ? box->text() : button->text(), QString::fromUtf8(row.text));
+    if (row.colour.isValid())
+        QVERIFY2(box && box->foreground() == row.colour, qPrintable(what));
 }
 
 } // namespace
@@ -261,6 +343,30 @@ private slots:
         QVERIFY(pupil::moves(page->figure(), QStringLiteral("A")));
     }
 
+
+    // Every control of the exercise where its design puts it, with its text
+    // and colour; the solution's boxes too, hidden as they are.
+    void exerciseControlsAsDesigned()
+    {
+        SpaceExercisePage *page = openExercise();
+        QVERIFY(page);
+        QCOMPARE(page->text3()->geometry(), page->scale().toPixels(QRectF(120, 0, 4572, 1452)));
+        QVERIFY(page->text3()->isMultiLine());
+        for (const Placed &row : exerciseControls)
+            compareWithDesign(page, row);
+    }
+
+    void remarkControlsAsDesigned()
+    {
+        SpaceRemarkPage *page = openRemark();
+        QVERIFY(page);
+        QCOMPARE(page->text3()->geometry(), page->scale().toPixels(QRectF(120, 0, 4572, 1452)));
+        QVERIFY(page->text3()->isLocked());
+        QVERIFY(page->text3()->isMultiLine());
+        for (const Placed &row : remarkControls)
+            compareWithDesign(page, row);
+    }
+
     // --- The remark page ---------------------------------------------------
 
     void remarkAtLoad()
@@ -285,6 +391,93 @@ private slots:
                  QStringLiteral("Objet dessinable (AC), particularités:rouge,trait épais"));
         QCOMPARE(converse::remarkLine("-G2"), QStringLiteral("Objet dessinable G2, particularités:non dessiné"));
         QCOMPARE(converse::remarkLine("-(CD)"), QStringLiteral("Objet dessinable (CD), particularités:non dessiné"));
+    }
+
+    void buttonLines_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("1") << 0 << QStringList{"Objet dessinable G1, particularités:rouge,trait épais",
+                                      "Objet dessinable G2, particularités:non dessiné",
+                                      "Objet dessinable G3, particularités:rouge,trait épais",
+                                      "Objet dessinable G4, particularités:non dessiné",
+                                      "Objet dessinable (G1G3), particularités:rouge,trait épais",
+                                      "Objet dessinable (G1G4), particularités:non dessiné",
+                                      "Objet dessinable (G2G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G4), particularités:non dessiné",
+                                      "Objet dessinable (G3G4), particularités:non dessiné",
+                                      "Objet dessinable (AC), particularités:rouge,trait épais",
+                                      "Objet dessinable (AD), particularités:non dessiné",
+                                      "Objet dessinable (BC), particularités:non dessiné",
+                                      "Objet dessinable (BD), particularités:non dessiné",
+                                      "Objet dessinable (CD), particularités:non dessiné"};
+        QTest::newRow("2") << 1 << QStringList{"Objet dessinable G1, particularités:rouge,trait épais",
+                                      "Objet dessinable G2, particularités:non dessiné",
+                                      "Objet dessinable G4, particularités:rouge,trait épais",
+                                      "Objet dessinable G3, particularités:non dessiné",
+                                      "Objet dessinable (G1G4), particularités:rouge,trait épais",
+                                      "Objet dessinable (G1G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G4), particularités:non dessiné",
+                                      "Objet dessinable (G3G4), particularités:non dessiné",
+                                      "Objet dessinable (AD), particularités:rouge,trait épais",
+                                      "Objet dessinable (AC), particularités:non dessiné",
+                                      "Objet dessinable (BC), particularités:non dessiné",
+                                      "Objet dessinable (BD), particularités:non dessiné",
+                                      "Objet dessinable (CD), particularités:non dessiné"};
+        QTest::newRow("3") << 2 << QStringList{"Objet dessinable G2, particularités:rouge,trait épais",
+                                      "Objet dessinable G1, particularités:non dessiné",
+                                      "Objet dessinable G3, particularités:rouge,trait épais",
+                                      "Objet dessinable G4, particularités:non dessiné",
+                                      "Objet dessinable (G2G3), particularités:rouge,trait épais",
+                                      "Objet dessinable (G1G4), particularités:non dessiné",
+                                      "Objet dessinable (G1G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G4), particularités:non dessiné",
+                                      "Objet dessinable (G3G4), particularités:non dessiné",
+                                      "Objet dessinable (BC), particularités:rouge,trait épais",
+                                      "Objet dessinable (AD), particularités:non dessiné",
+                                      "Objet dessinable (AC), particularités:non dessiné",
+                                      "Objet dessinable (BD), particularités:non dessiné",
+                                      "Objet dessinable (CD), particularités:non dessiné"};
+        QTest::newRow("4") << 3 << QStringList{"Objet dessinable G4, particularités:rouge,trait épais",
+                                      "Objet dessinable G1, particularités:non dessiné",
+                                      "Objet dessinable G2, particularités:rouge,trait épais",
+                                      "Objet dessinable G3, particularités:non dessiné",
+                                      "Objet dessinable (G2G4), particularités:rouge,trait épais",
+                                      "Objet dessinable (G1G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G3), particularités:non dessiné",
+                                      "Objet dessinable (G1G4), particularités:non dessiné",
+                                      "Objet dessinable (G3G4), particularités:non dessiné",
+                                      "Objet dessinable (BD), particularités:rouge,trait épais",
+                                      "Objet dessinable (AD), particularités:non dessiné",
+                                      "Objet dessinable (BC), particularités:non dessiné",
+                                      "Objet dessinable (AC), particularités:non dessiné",
+                                      "Objet dessinable (CD), particularités:non dessiné"};
+        QTest::newRow("5") << 4 << QStringList{"Objet dessinable G3, particularités:rouge,trait épais",
+                                      "Objet dessinable G1, particularités:non dessiné",
+                                      "Objet dessinable G4, particularités:rouge,trait épais",
+                                      "Objet dessinable G2, particularités:non dessiné",
+                                      "Objet dessinable (G3G4), particularités:rouge,trait épais",
+                                      "Objet dessinable (G1G4), particularités:non dessiné",
+                                      "Objet dessinable (G2G3), particularités:non dessiné",
+                                      "Objet dessinable (G2G4), particularités:non dessiné",
+                                      "Objet dessinable (G1G3), particularités:non dessiné",
+                                      "Objet dessinable (CD), particularités:rouge,trait épais",
+                                      "Objet dessinable (AD), particularités:non dessiné",
+                                      "Objet dessinable (BC), particularités:non dessiné",
+                                      "Objet dessinable (BD), particularités:non dessiné",
+                                      "Objet dessinable (AC), particularités:non dessiné"};
+    }
+    // The fourteen lines each button sends, in the order it sends them.
+    void buttonLines()
+    {
+        QFETCH(int, button);
+        QFETCH(QStringList, lines);
+        QStringList sent;
+        for (const char *object : converse::spaceRemark.buttons[button].objects)
+            sent << converse::remarkLine(object);
+        QCOMPARE(sent, lines);
+        QCOMPARE(QString::fromLatin1(converse::spaceRemark.buttons[button].caption), QString::number(button + 1));
     }
 
     void pairButtons_data()
