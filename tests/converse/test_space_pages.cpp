@@ -125,7 +125,7 @@ const Placed remarkControls[] = {
     {"Command1", 4, "5", 2400, 1680, 612, 372},
 };
 
-// Compares the control with its row: place, text and colour.
+// Compares the control with its row: place, text, colour and lock.
 void compareWithDesign(const page::Page *page, const Placed &row)
 {
     const QString what = QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.name)).arg(row.index);
@@ -141,6 +141,9 @@ void compareWithDesign(const page::Page *page, const Placed &row)
     QCOMPARE(box ? box->text() : button->text(), QString::fromUtf8(row.text));
     if (row.colour.isValid())
         QVERIFY2(box && box->foreground() == row.colour, qPrintable(what));
+    // The fixed texts are locked; only the two answer boxes take typing.
+    if (box)
+        QVERIFY2(box->isLocked() == !QString::fromUtf8(row.text).isEmpty(), qPrintable(what));
 }
 
 } // namespace
