@@ -56,16 +56,14 @@ class GuidedPages : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
-    void closeAllPages() { pupil::closePages(*program_); }
 
     GuidedPage *open(const char *menuItem, const char *name)
     {
-        pupil::choose(main_, QString::fromUtf8(menuItem));
+        pupil::choose(classroom_.mainWindow(), QString::fromUtf8(menuItem));
         QCoreApplication::processEvents();
-        auto *page = pupil::page<GuidedPage>(*program_, QString::fromLatin1(name));
+        auto *page = pupil::page<GuidedPage>(classroom_.program(), QString::fromLatin1(name));
         if (page && !QTest::qWaitForWindowExposed(page))
             qWarning("%s was not shown", name);
         return page;
@@ -95,16 +93,10 @@ class GuidedPages : public QObject
 private slots:
     void initTestCase()
     {
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { closeAllPages(); }
-    void cleanupTestCase()
-    {
-        closeAllPages();
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     // --- cons1voir ---------------------------------------------------------
 
@@ -214,7 +206,7 @@ private slots:
         pupil::click(first->command2());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        auto *again = pupil::page<GuidedPage>(*program_, "cons1voir");
+        auto *again = pupil::page<GuidedPage>(classroom_.program(), "cons1voir");
         QVERIFY(again);
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->step(), 0);
@@ -486,7 +478,7 @@ private slots:
         pupil::click(page->command2());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        auto *again = pupil::page<GuidedPage>(*program_, "cons4p");
+        auto *again = pupil::page<GuidedPage>(classroom_.program(), "cons4p");
         QVERIFY(again);
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->step(), -1);

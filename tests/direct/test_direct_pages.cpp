@@ -49,18 +49,16 @@ class DirectPages : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Program> program_;
-    QWidget *main_ = nullptr;
+    pupil::Classroom classroom_;
 
-    void closeAllPages() { pupil::closePages(*program_); }
 
     // Opens the page with the menu item that shows it.
     template<typename PageType>
     PageType *open(const QString &name)
     {
-        pupil::chooseItemOf(main_, name);
+        pupil::chooseItemOf(classroom_.mainWindow(), name);
         QCoreApplication::processEvents(); // the figure's first notification
-        return pupil::page<PageType>(*program_, name);
+        return pupil::page<PageType>(classroom_.program(), name);
     }
 
     // Drags the point and tells whether it moved on screen.
@@ -75,16 +73,10 @@ private slots:
     void initTestCase()
     {
         QDir().mkpath(QStringLiteral(THALES_SHOTS));
-        program_ = std::make_unique<app::Program>();
-        main_ = program_->start();
-        QVERIFY(main_);
+        QVERIFY(classroom_.start());
     }
-    void cleanup() { closeAllPages(); }
-    void cleanupTestCase()
-    {
-        closeAllPages();
-        program_.reset();
-    }
+    void cleanup() { classroom_.closePages(); }
+    void cleanupTestCase() { classroom_.stop(); }
 
     // Every text a page shows on one line stands whole inside its box, in the
     // font the program draws it with.
@@ -238,10 +230,10 @@ private slots:
         const double abscissa = page->abscissa();
         const QPointF m = pupil::pointOf(figure, "M");
 
-        main_->activateWindow();
+        classroom_.mainWindow()->activateWindow();
         QCoreApplication::processEvents();
-        pupil::chooseItemOf(main_, QStringLiteral("thales2"));
-        QCOMPARE(pupil::page<IntroPage>(*program_, "thales2"), page);
+        pupil::chooseItemOf(classroom_.mainWindow(), QStringLiteral("thales2"));
+        QCOMPARE(pupil::page<IntroPage>(classroom_.program(), "thales2"), page);
         QCOMPARE(page->abscissa(), abscissa);
         QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), abscissa);
         QCOMPARE(page->text2(1)->text(), ab);
@@ -262,7 +254,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
             QVERIFY(old.isNull());
-            page = pupil::page<IntroPage>(*program_, "thales1");
+            page = pupil::page<IntroPage>(classroom_.program(), "thales1");
             QVERIFY(page);
             QVERIFY(page->isVisible());
             for (int row = 0; row < 6; ++row)
@@ -571,7 +563,7 @@ private slots:
         QVERIFY(!page->command2()->isHidden());
 
         pupil::click(page->command1());
-        auto *calculator = qobject_cast<tools::Calculator *>(program_->registry().window("minical2"));
+        auto *calculator = qobject_cast<tools::Calculator *>(classroom_.program().registry().window("minical2"));
         QVERIFY(calculator);
         const QString am = trimmed(page->text2(0)->text());
         const QString ab = trimmed(page->text2(1)->text());
@@ -583,7 +575,7 @@ private slots:
         QVERIFY(!calculator->text2()->text().isEmpty());
         QVERIFY(calculator->text2()->text() != QLatin1String("impossible"));
 
-        pupil::chooseItemOf(main_, QStringLiteral("quorvexex1"));
+        pupil::chooseItemOf(classroom_.mainWindow(), QStringLiteral("quorvexex1"));
         pupil::type(page->text1(exercise::numberBox(chapters::FirstNumerator)), am);
         pupil::type(page->text1(exercise::numberBox(chapters::FirstDenominator)), ab);
         pupil::type(page->text1(exercise::numberBox(chapters::SecondNumerator)), an);
@@ -598,8 +590,8 @@ private slots:
         QPointer<QWidget> calculatorAlive = calculator;
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program_->registry().isOpen("quorvexex1"));
-        QVERIFY(!program_->registry().isOpen("minical2"));
+        QVERIFY(!classroom_.program().registry().isOpen("quorvexex1"));
+        QVERIFY(!classroom_.program().registry().isOpen("minical2"));
         QVERIFY(calculatorAlive.isNull());
     }
 };
