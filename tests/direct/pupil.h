@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
+#include <QTextLayout>
 #include <QTest>
 
 #include <cmath>
@@ -140,6 +141,46 @@ inline QString textOverflowing(QWidget *window, bool shownOnly = false)
         if (needed > box->viewport()->width())
             return QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
                 .arg(needed).arg(box->viewport()->width());
+    }
+    return {};
+}
+
+// The first shown multi-line box of the window whose text, wrapped at the
+// box's width in the font the program draws it with, needs more height than
+// the box has, so that a line of it is cut, as "Text3 "Les droites...": 60 px
+// in 48"; empty when every text shows whole. The empty line after a closing
+// line break shows nothing and is not counted; a line may lose a quarter of
+// its height below the box, where only its descenders stand.
+inline QString textCut(QWidget *window)
+{
+    for (auto *box : window->findChildren<thales::page::TextBox *>()) {
+        if (!box->isMultiLine() || !box->isVisible())
+            continue;
+        const QFontMetricsF metrics(box->font());
+        const double margin = box->document()->documentMargin();
+        const double width = box->viewport()->width() - 2 * margin;
+        QStringList paragraphs = box->toPlainText().split(QLatin1Char('\n'));
+        while (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
+            paragraphs.removeLast();
+        int lines = 0;
+        for (const QString &paragraph : paragraphs) {
+            QTextLayout layout(paragraph, box->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int count = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++count;
+            }
+            layout.endLayout();
+            lines += std::max(count, 1);
+        }
+        const double needed = margin + lines * metrics.lineSpacing() - 0.25 * metrics.height();
+        if (needed > box->viewport()->height())
+            return QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
+                .arg(needed).arg(box->viewport()->height());
     }
     return {};
 }

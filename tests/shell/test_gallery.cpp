@@ -2,7 +2,7 @@
 // menu and worked as a pupil works it, in its first state and after the steps
 // that change it. The test runs once per classroom screen; each run writes
 // its own folder of the build tree, for a person to look at. In every
-// picture each text shown on one line stands whole inside its box.
+// picture each text shown stands whole inside its box.
 
 #include "direct/pupil.h"
 
@@ -47,6 +47,7 @@ struct Visit
 {
     const char *window;
     std::vector<Action> steps{};
+    const char *variant = nullptr; // names the pictures of a second visit to the same window
 };
 
 // The six measurements of an introduction page, the last one showing the final remark.
@@ -114,6 +115,9 @@ std::vector<Visit> visits()
         {"p", {dragBy("A", {40, 30}, "dragged")}},
         {"cons1voir", guidedSteps(6, "Command1")},
         {"cons4p", guidedSteps(7, "Command1")},
+        {"cons4p", {type("Text4(0)", "4"), type("Text4(1)", "3"), click("Command1", "step1")}, "4-3-6"},
+        {"cons4p", {type("Text4(1)", "0"), click("Command1", "step1"), click("Command2", "restarted")}, "zero"},
+        {"thales1", {dragOnto("u1", "A"), dragOnto("u2", "B", "ab"), click("Command1", "restarted")}, "restart"},
     };
     return list;
 }
@@ -189,7 +193,7 @@ private slots:
         QTest::addColumn<int>("visit");
         const std::vector<Visit> all = visits();
         for (int k = 0; k < int(all.size()); ++k)
-            QTest::newRow(all[k].window) << k;
+            QTest::newRow(all[k].variant ? all[k].variant : all[k].window) << k;
     }
     void window()
     {
@@ -198,14 +202,20 @@ private slots:
         const QString name = QString::fromUtf8(row.window);
         QWidget *window = open(name);
         QVERIFY(window);
-        QVERIFY(saved(window, name));
+        const QString picture = row.variant ? name + QLatin1Char('-') + QString::fromUtf8(row.variant) : name;
+        QVERIFY(saved(window, picture));
         QCOMPARE(pupil::textOverflowing(window, true), QString());
+        QCOMPARE(pupil::textCut(window), QString());
         for (const Action &action : row.steps) {
             carryOut(window, action);
+            if (action.kind == Action::Click)
+                window = classroom_.registry().window(name); // a restart shows a new window
             if (!action.shot)
                 continue;
-            QVERIFY(saved(window, name + QLatin1Char('-') + QString::fromUtf8(action.shot)));
+            QVERIFY(window);
+            QVERIFY(saved(window, picture + QLatin1Char('-') + QString::fromUtf8(action.shot)));
             QCOMPARE(pupil::textOverflowing(window, true), QString());
+            QCOMPARE(pupil::textCut(window), QString());
         }
     }
 
@@ -236,6 +246,7 @@ private slots:
         pupil::click(qobject_cast<QAbstractButton *>(control(window, "Command2")));
         QVERIFY(saved(window, calculator));
         QCOMPARE(pupil::textOverflowing(window, true), QString());
+        QCOMPARE(pupil::textCut(window), QString());
     }
 };
 
