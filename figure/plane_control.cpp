@@ -53,6 +53,12 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     entry_->setFont(hint_->font());
     entry_->hide();
     connect(entry_, &QLineEdit::returnPressed, this, &PlaneFigureControl::entryDone);
+    // A name typed and left for another control ("Suite") is the name given,
+    // as it is when the pupil clicks elsewhere on the figure.
+    connect(entry_, &QLineEdit::editingFinished, this, [this] {
+        if (naming_ >= 0 && entry_->isVisible())
+            entryDone();
+    });
     changed();
 }
 
@@ -505,8 +511,14 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || dragged_ >= 0)
         return;
-    if (naming_ >= 0 && entry_->isVisible())
+    if (naming_ >= 0 && entry_->isVisible()) {
         entryDone(); // a click elsewhere keeps the name typed
+        if (naming_ >= 0) {
+            // Refused: the box stays, with why, until the point has a name.
+            entry_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (running_) {
         if (currentPick() != Pick::Number)
             pickAt(event->position());

@@ -70,9 +70,10 @@ inline void escape(PlaneFigureControl *figure) { QTest::keyClick(figure, Qt::Key
 
 // The textbook construction of M with AM/AB = 2/3: a half-line from A, three
 // equal lengths carried on it with the compass, the line through B and the
-// third mark, the parallel through the second mark, and where it cuts [AB],
-// named M. Points get the names C, D, E, F in turn.
-inline void constructM(PlaneFigureControl *f)
+// third mark, the parallel through the second mark, and where it cuts [AB].
+// Points get the names C, D, E, F in turn; the last point, G, waits with its
+// name box open.
+inline void constructTheCut(PlaneFigureControl *f)
 {
     const QPointF a = at(f, "A");
     tool(f, "2-1-1-1");                     // C, a free point above A
@@ -107,6 +108,12 @@ inline void constructM(PlaneFigureControl *f)
     tool(f, "2-1-3");                       // where it cuts [AB]: M
     clickAt(f, at(f, "E") + 0.5 * (at(f, "B") - at(f, "F")));
     clickAt(f, along(f, "A", "B", 0.3));
+}
+
+// The whole construction, its last point named M.
+inline void constructM(PlaneFigureControl *f)
+{
+    constructTheCut(f);
     typeEntry(f, "M");
     escape(f);
 }

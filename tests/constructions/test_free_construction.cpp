@@ -79,6 +79,8 @@ private slots:
     void escapeStopsATool();
     void contextMenuOffersTheSevenTools();
     void namesStayUnique();
+    void nameTypedThenSuiteClicked();
+    void takenNameTypedThenFigureClicked();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -240,6 +242,40 @@ void FreeConstructionTest::namesStayUnique()
     typeEntry(o.figure, "N");
     QVERIFY(o.figure->positionAffichee("M"));
     QVERIFY(o.figure->positionAffichee("N"));
+}
+
+// The pupil types M into the new point's box and goes straight to "Suite",
+// without Enter: the name typed is the name the point takes.
+void FreeConstructionTest::nameTypedThenSuiteClicked()
+{
+    Opened o;
+    constructTheCut(o.figure);
+    QLineEdit *entry = o.figure->entry();
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("G"));
+    QTest::keyClicks(entry, "M"); // replaces the selected name
+    o.suite();
+    QCOMPARE(builtNames(*o.figure).last(), QStringLiteral("M"));
+    QVERIFY(!o.figure->entry());
+    QCOMPARE(o.verdict(), right);
+}
+
+// A taken name typed, then a click on the figure without Enter: the name is
+// refused where the pupil can read it, and the click builds nothing more
+// until the point has a name of its own.
+void FreeConstructionTest::takenNameTypedThenFigureClicked()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(0, -200));
+    QTest::keyClicks(o.figure->entry(), "B");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(150, -250));
+    QCOMPARE(builtNames(*o.figure), QStringList{"C"});
+    QVERIFY(o.figure->hint().contains(QStringLiteral("Le nom « B » est déjà pris.")));
+    QVERIFY(o.figure->entry());
+    typeEntry(o.figure, "N");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(150, -250));
+    QCOMPARE(builtNames(*o.figure), (QStringList{"N", "C"}));
 }
 
 QTEST_MAIN(FreeConstructionTest)
