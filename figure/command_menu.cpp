@@ -1,7 +1,10 @@
 #include "figure/command_menu.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace thales::figure {
 namespace {
@@ -53,6 +56,24 @@ QLabel *addCommandHint(QWidget *control)
     hint->setFont(font);
     hint->hide();
     return hint;
+}
+
+QRect shownPart(const QWidget &control)
+{
+    const QRect whole = control.rect();
+    const QScreen *screen = control.screen();
+    if (!screen || !control.isVisible())
+        return whole;
+    const QRect available = screen->availableGeometry();
+    const QRect shown = whole & QRect(control.mapFromGlobal(available.topLeft()), available.size());
+    return shown.isEmpty() ? whole : shown;
+}
+
+void placeCommandHint(QLabel &hint)
+{
+    const QRect shown = shownPart(*hint.parentWidget());
+    hint.adjustSize();
+    hint.move(shown.left() + 4, std::max(shown.top(), shown.bottom() + 1 - hint.height() - 4));
 }
 
 CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run,

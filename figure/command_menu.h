@@ -29,6 +29,15 @@ void fillCommandMenu(QMenu &menu, const CommandTree &tree, const Restrictions &r
 // clicks: hidden until there is one, in the hints' font; the control places it.
 QLabel *addCommandHint(QWidget *control);
 
+// The part of a control that its screen shows, in the control's coordinates:
+// a page as tall as the screen reaches under the screen's foot when a title
+// bar pushes it down or a task bar covers it. The whole control when it is on
+// no screen.
+QRect shownPart(const QWidget &control);
+
+// Puts a control's hint at the bottom left of the part its screen shows.
+void placeCommandHint(QLabel &hint);
+
 // A small row of buttons along the top edge of a control: one button per
 // allowed runnable command when they are few, otherwise one button per allowed
 // top command, which opens its part of the tree as a menu.

@@ -466,15 +466,17 @@ void PlaneFigureControl::placeWidgets()
         }
         strip_->move(at);
     }
-    hint_->adjustSize();
-    hint_->move(4, height() - hint_->height() - 4);
+    placeCommandHint(*hint_);
     if (!entry_->isVisible() && naming_ < 0)
         return;
     if (naming_ >= 0) {
+        // Beside the point, within what the screen shows of the control.
+        const QRect shown = shownPart(*this);
         const auto *p = std::get_if<Point>(&figure_.value(naming_));
-        const QPointF at = p ? view().toScreen(*p) : QPointF(width() / 2.0, height() / 2.0);
-        entry_->move(std::clamp(int(at.x()) + 12, 0, std::max(0, width() - entry_->width())),
-                     std::clamp(int(at.y()) - entry_->height() - 12, 0, std::max(0, height() - entry_->height())));
+        const QPointF at = p ? view().toScreen(*p) : QPointF(shown.center());
+        entry_->move(std::clamp(int(at.x()) + 12, shown.left(), std::max(shown.left(), shown.right() + 1 - entry_->width())),
+                     std::clamp(int(at.y()) - entry_->height() - 12, shown.top(),
+                                std::max(shown.top(), shown.bottom() + 1 - entry_->height())));
     } else {
         entry_->resize(120, entry_->sizeHint().height());
         entry_->move(hint_->x() + hint_->width() + 6, hint_->y() + (hint_->height() - entry_->height()) / 2);

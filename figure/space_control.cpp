@@ -163,8 +163,7 @@ void SpaceFigureControl::showWaiting()
             waiting = &c;
     hint_->setText(waiting ? QString::fromUtf16(waiting->caption) : QString());
     hint_->setVisible(waiting != nullptr);
-    hint_->adjustSize();
-    hint_->move(4, height() - hint_->height() - 4);
+    placeCommandHint(*hint_);
     if (strip_)
         strip_->refresh(waiting, [this](const Command &c) { return c.action != int(SpaceAction::Undo) || !steps_.empty(); });
     update();
@@ -177,7 +176,7 @@ void SpaceFigureControl::resizeEvent(QResizeEvent *event)
         strip_->arrange(std::max(80, width() - 8));
         strip_->move(4, 4);
     }
-    hint_->move(4, height() - hint_->height() - 4);
+    placeCommandHint(*hint_);
 }
 
 // A few pixels, more on a screen set to a larger size.

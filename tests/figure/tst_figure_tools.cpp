@@ -9,7 +9,10 @@
 #include "figure/instructions.h"
 #include "figure/plane_commands.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -104,6 +107,7 @@ private slots:
     void numberTypedForACommand();
     void testLine_data();
     void testLine();
+    void hintAndNameBoxOnTheScreen();
 };
 
 // Each distinct list of the stored plane figures: what the context menu (on a
@@ -358,6 +362,30 @@ void FigureToolsTest::testLine()
     const Figure before = h.control->figure();
     QCOMPARE(h.control->executer_test(line), code);
     QCOMPARE(h.control->figure().count(), before.count()); // nothing changes
+}
+
+// A page as tall as the screen is pushed down by its title bar, so the foot of
+// its figure lies under the screen's edge: the line that says what to click
+// next, and the box of a new point's name, stay where the screen shows them.
+void FigureToolsTest::hintAndNameBoxOnTheScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Hosted h(stored("cons1faire"), QSize(900, screen.height()));
+    PlaneFigureControl *c = h.control;
+    h.window->move(screen.left(), screen.top() + 40);
+    QTRY_VERIFY(h.window->geometry().top() >= screen.top() + 40);
+    tool(c, "2-1-1-1");
+    const auto *hint = c->findChild<QLabel *>("consigne");
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->text().startsWith("Cliquer"));
+    const QRect hintOnScreen(hint->mapToGlobal(QPoint(0, 0)), hint->size());
+    QVERIFY2(screen.contains(hintOnScreen), qPrintable(QStringLiteral("hint at %1,%2").arg(hintOnScreen.x()).arg(hintOnScreen.y())));
+    // A point built near the foot of what the screen shows: its name box too.
+    const QPoint low(450, screen.bottom() - c->mapToGlobal(QPoint(0, 0)).y() - 10);
+    clickAt(c, low);
+    QLineEdit *box = c->entry();
+    QVERIFY(box);
+    QVERIFY(screen.contains(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())));
 }
 
 QTEST_MAIN(FigureToolsTest)
