@@ -82,6 +82,21 @@ std::vector<Action> parallelismExercise(const char *answer)
             type("Text2(6)", answer), click("Command1", "solved")};
 }
 
+// A length exercise on fixed data: the whole written solution typed box by
+// box with a wrong answer, its failed check, then the right answer and "Bien".
+std::vector<Action> fixedDataExercise(std::vector<std::pair<const char *, const char *>> solution,
+                                      const char *answer)
+{
+    std::vector<Action> steps;
+    for (const auto &[box, text] : solution)
+        steps.push_back(type(box, text));
+    steps.push_back(type("Text1(19)", "1"));
+    steps.push_back(click("Command2", "failed"));
+    steps.push_back(type("Text1(19)", answer));
+    steps.push_back(click("Command2", "checked"));
+    return steps;
+}
+
 std::vector<Action> guidedSteps(int count, const char *button)
 {
     static const char *const names[] = {"step1", "step2", "step3", "step4", "step5", "step6", "step7"};
@@ -113,6 +128,25 @@ std::vector<Visit> visits()
         {"reciex2", parallelismExercise("1.6")},
         {"reciex3", parallelismExercise("0.7")},
         {"p", {dragBy("A", {40, 30}, "dragged")}},
+        {"autresex1", fixedDataExercise({{"Text1(6)", "EI"}, {"Text1(7)", "EF"}, {"Text1(8)", "EJ"},
+                                         {"Text1(10)", "2.37"}, {"Text1(11)", "6.24"}, {"Text1(12)", "1.57"},
+                                         {"Text1(14)", "2.37"}, {"Text1(16)", "6.24"}, {"Text1(17)", "1.57"}},
+                                        "4.1")},
+        {"autresex2", fixedDataExercise({{"Text1(7)", "RS"}, {"Text1(8)", "RV"}, {"Text1(9)", "RT"},
+                                         {"Text1(11)", "5.38"}, {"Text1(12)", "7.1"}, {"Text1(13)", "4.55"},
+                                         {"Text1(14)", "4.55"}, {"Text1(16)", "5.38"}, {"Text1(17)", "7.1"}},
+                                        "8.4")},
+        {"autresex3", fixedDataExercise({{"Text1(6)", "IB"}, {"Text1(7)", "IK"}, {"Text1(8)", "AB"},
+                                         {"Text1(10)", "4"}, {"Text1(11)", "7.18"}, {"Text1(12)", "2.7"},
+                                         {"Text1(14)", "4"}, {"Text1(16)", "7.18"}, {"Text1(17)", "2.7"}},
+                                        "4.9")},
+        {"autresex4", parallelismExercise("0.625")},
+        {"autresex5", {type("Text2(6)", "1.3"), type("Text2(9)", "1.3"), click("Command1", "marked"),
+                       type("Text2(6)", "1.304"), click("Command1", "solved")}},
+        {"autresex6", guidedSteps(5, "Command1")},
+        {"d", {dragBy("M", {-40, -30}, "dragged")}},
+        {"p1", {dragBy("M", {-40, -30}, "dragged")}},
+        {"p2", {dragBy("N", {-40, -20}, "dragged")}},
         {"cons1voir", guidedSteps(6, "Command1")},
         {"cons4p", guidedSteps(7, "Command1")},
         {"cons4p", {type("Text4(0)", "4"), type("Text4(1)", "3"), click("Command1", "step1")}, "4-3-6"},
