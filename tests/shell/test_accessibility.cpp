@@ -29,6 +29,65 @@ QList<QObject *> applicationWindows()
     return windows;
 }
 
+// Every window of the program, with the role and the name a screen reader
+// announces for it.
+struct AnnouncedWindow
+{
+    const char *name;
+    QAccessible::Role role;
+    const char *caption;
+    bool hasFigure;
+};
+
+constexpr QAccessible::Role window = QAccessible::Window;
+
+const AnnouncedWindow programWindows[] = {
+    {"sommairethales", window, "SOMMAIRE", false},
+    {"athales", QAccessible::Dialog, "A propos", false},
+    {"minical2", window, "MINICALCULATRICE", false},
+    {"minical3", window, "MINICALCULATRICE", false},
+    {"thales1", window, "Théorème de Thalès : introduction 1", true},
+    {"thales2", window, "Théorème de Thalès : introduction 2", true},
+    {"thales3", window, "Théorème de Thalès : introduction 3", true},
+    {"quorvex0", window, "Théorème de Thalès : énoncé", true},
+    {"quorvexex1", window, "Théorème de Thalès : exercices 1", true},
+    {"quorvexex2", window, "Théorème de Thalès : exercices 2", true},
+    {"quorvexex3", window, "Théorème de Thalès : exercices 3", true},
+    {"quorvexex4", window, "Théorème de Thalès : exercices 4", true},
+    {"quorvexex5", window, "Théorème de Thalès : exercices 5", true},
+    {"recithales1", window, "Réciproque du théorème de Thalès : introduction 1", true},
+    {"recithales2", window, "Réciproque du théorème de Thalès : introduction 2", true},
+    {"recithales3", window, "Réciproque du théorème de Thalès : introduction 3", true},
+    {"recithales0", window, "Réciproque du théorème de Thalès : énoncé", true},
+    {"reciex1", window, "Réciproque du théorème de Thalès : exercice 1", true},
+    {"reciex2", window, "Réciproque du théorème de Thalès : exercice 2", true},
+    {"reciex3", window, "Réciproque du théorème de Thalès : exercice 3", true},
+    {"reciex4", window, "Réciproque du théorème de Thalès : exercice 4", true},
+    {"reciex4rem", window, "Réciproque du théorème de Thalès : exercice 4", true},
+    {"p", window, "Propriété du centre de gravité", true},
+    {"autresex1", window, "Exercice 1", true},
+    {"autresex2", window, "Exercice 2", true},
+    {"autresex3", window, "Exercice 3", true},
+    {"autresex4", window, "Réciproque du théorème de Thalès : exercice 1", true},
+    {"autresex5", window, "exercice 5", true},
+    {"autresex6", window, "Exercice 6", true},
+    {"d", window, "Définition", true},
+    {"p1", window, "Propriété 1", true},
+    {"p2", window, "Proporiété 2", true},
+    {"cons1voir", window, "Construction 1 : voir", true},
+    {"cons1faire", window, "Construction 1 : faire", true},
+    {"cons4p", window, "Quatrième proportionnelle", true},
+};
+
+bool announced(const QString &name)
+{
+    for (const AnnouncedWindow &w : programWindows) {
+        if (name == QLatin1String(w.name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -47,15 +106,8 @@ void AccessibilityTest::windowsAnnouncedByRoleAndCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("hasFigure");
 
-    QTest::newRow("main window") << "sommairethales" << QAccessible::Window << "SOMMAIRE" << false;
-    QTest::newRow("about box") << "athales" << QAccessible::Dialog << "A propos" << false;
-    QTest::newRow("product calculator") << "minical2" << QAccessible::Window << "MINICALCULATRICE" << false;
-    QTest::newRow("quotient calculator") << "minical3" << QAccessible::Window << "MINICALCULATRICE" << false;
-    QTest::newRow("introduction page") << "thales1" << QAccessible::Window << "Théorème de Thalès : introduction 1"
-                                       << true;
-    QTest::newRow("statement page") << "quorvex0" << QAccessible::Window << "Théorème de Thalès : énoncé" << true;
-    QTest::newRow("length exercise page") << "quorvexex5" << QAccessible::Window << "Théorème de Thalès : exercices 5"
-                                          << true;
+    for (const AnnouncedWindow &w : programWindows)
+        QTest::newRow(w.name) << QString::fromLatin1(w.name) << w.role << QString::fromUtf8(w.caption) << w.hasFigure;
 }
 
 // Shown, then minimised (a screen reader's list of windows still names it).
@@ -101,8 +153,9 @@ void AccessibilityTest::everyRegisteredWindowIsAWindow()
     Program program;
     program.start();
     const QStringList names = program.registry().names();
-    QVERIFY(names.size() >= 13);
+    QCOMPARE(names.size(), qsizetype(std::size(programWindows)));
     for (const QString &name : names) {
+        QVERIFY2(announced(name), qPrintable(name + QStringLiteral(" is not in the table of windows above")));
         QWidget *window = program.registry().show(name);
         QVERIFY2(window, qPrintable(name));
         QAccessibleInterface *face = interfaceOf(window);
