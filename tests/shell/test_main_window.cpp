@@ -17,19 +17,6 @@ using thales::app::Program;
 
 namespace {
 
-// Stand-ins for the chapter pages, so that every item has a window to open.
-void registerStandIns(thales::page::WindowRegistry &registry, const QStringList &names)
-{
-    for (const QString &name : names) {
-        registry.add(name, [name] {
-            auto window = std::make_unique<QWidget>();
-            window->setObjectName(name);
-            window->resize(320, 200);
-            return window;
-        });
-    }
-}
-
 QAction *findAction(const QList<QAction *> &actions, const QString &caption)
 {
     for (QAction *action : actions)
@@ -178,8 +165,7 @@ void MainWindowTest::itemsOpenTheirWindows()
     QFETCH(QString, opens);
 
     Program program;
-    if (!program.registry().isRegistered(opens))
-        registerStandIns(program.registry(), {opens});
+    QVERIFY2(program.registry().isRegistered(opens), qPrintable(opens));
     auto *main = qobject_cast<QMainWindow *>(program.start());
     QVERIFY(QTest::qWaitForWindowActive(main));
     QVERIFY(main->findChild<QAction *>(name));
@@ -194,7 +180,6 @@ void MainWindowTest::itemsOpenTheirWindows()
 void MainWindowTest::choosingAnOpenPageBringsItToTheFront()
 {
     Program program;
-    registerStandIns(program.registry(), {QStringLiteral("reciex4")});
     auto *main = qobject_cast<QMainWindow *>(program.start());
     QVERIFY(QTest::qWaitForWindowActive(main));
     const QStringList path = {QStringLiteral("Réciproque du théorème de Thalès"), QStringLiteral("Exercice 4")};
@@ -301,7 +286,6 @@ void MainWindowTest::aboutBox()
 void MainWindowTest::closingTheMainWindowLeavesPagesWorking()
 {
     Program program;
-    registerStandIns(program.registry(), {QStringLiteral("cons4p")});
     QSignalSpy ended(&program.registry(), &thales::page::WindowRegistry::lastWindowClosed);
     auto *main = qobject_cast<QMainWindow *>(program.start());
     QVERIFY(QTest::qWaitForWindowActive(main));
