@@ -1,7 +1,10 @@
 #include "support/finished_figures.h"
 
 #include "chapters/constructions/guided_instances.h"
+#include "chapters/converse/converse_pages.h"
+#include "chapters/converse/space_remark_page.h"
 #include "chapters/direct/direct_pages.h"
+#include "chapters/further/proof_page.h"
 
 namespace thales::support {
 
@@ -24,17 +27,12 @@ QStringList allSteps(const constructions::GuidedInstance &page)
     return all;
 }
 
-// What a button of the space exercise's remark page leaves: these objects
-// drawn red and thick, the others of its fourteen hidden.
-QStringList remarkButton(const QStringList &drawn)
+// What a button of the space exercise's remark page sends.
+QStringList remarkButton(int button)
 {
     QStringList lines;
-    for (const char *object : {"G1", "G2", "G3", "G4", "(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(AC)",
-                               "(AD)", "(BC)", "(BD)", "(CD)"})
-        lines << QStringLiteral("Objet dessinable %1, particularités:%2")
-                     .arg(QLatin1String(object),
-                          drawn.contains(QLatin1String(object)) ? QStringLiteral("rouge,trait épais")
-                                                                 : QStringLiteral("non dessiné"));
+    for (const char *object : converse::spaceRemark.buttons[std::size_t(button)].objects)
+        lines << converse::remarkLine(object);
     return lines;
 }
 
@@ -45,20 +43,18 @@ const std::vector<Finished> &finishedFigures()
     static const QStringList fourthProportionalSteps = allSteps(constructions::fourthProportional);
     static const std::vector<Finished> figures = {
         {"thales1", {{"xm", 0.4}}, linesOf(direct::introPages[0].activationLines)},
-        // The page is not built yet: the lines its solution reveals.
-        {"autresex6", {},
-         {"Objet dessinable [a2m2], particularités :bleu", "Objet dessinable [m2b2], particularités :bleu",
-          "Objet dessinable [a20m20], particularités :bleu", "Objet dessinable [m20b20], particularités :bleu"}},
+        // The proof's right angles at M and at Q.
+        {"autresex6", {}, linesOf(further::rightAngleAtM) << linesOf(further::rightAngleAtQ)},
         {"cons1voir", {}, allSteps(constructions::segmentConstructionShown)},
         {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}}, fourthProportionalSteps},
         // M 90 graduations from O, far beyond the window's right edge.
         {"cons4p", {{"xa", 1}, {"xb", 9}, {"xc", 9}}, fourthProportionalSteps, "far"},
         // The remark page of the space exercise after each of its five buttons.
-        {"reciex4rem", {}, remarkButton({"G1", "G3", "(G1G3)", "(AC)"}), "button1"},
-        {"reciex4rem", {}, remarkButton({"G1", "G4", "(G1G4)", "(AD)"}), "button2"},
-        {"reciex4rem", {}, remarkButton({"G2", "G3", "(G2G3)", "(BC)"}), "button3"},
-        {"reciex4rem", {}, remarkButton({"G2", "G4", "(G2G4)", "(BD)"}), "button4"},
-        {"reciex4rem", {}, remarkButton({"G3", "G4", "(G3G4)", "(CD)"}), "button5"},
+        {"reciex4rem", {}, remarkButton(0), "button1"},
+        {"reciex4rem", {}, remarkButton(1), "button2"},
+        {"reciex4rem", {}, remarkButton(2), "button3"},
+        {"reciex4rem", {}, remarkButton(3), "button4"},
+        {"reciex4rem", {}, remarkButton(4), "button5"},
     };
     return figures;
 }

@@ -29,11 +29,4 @@ QString menuItemOpening(const QString &window)
     return item;
 }
 
-QStringList windowsOfTheMenu()
-{
-    QStringList windows;
-    forEachItem(app::mainMenu(), [&](const app::MenuEntry &entry) { windows << entry.opens; });
-    return windows;
-}
-
 } // namespace thales::support

@@ -60,7 +60,7 @@ page::PageDesign proofDesign()
         controls.push_back(reminder);
     }
 
-    return {.name = QStringLiteral("autresex6"),
+    return {.name = QString::fromLatin1(ProofPage::windowName),
             .caption = QStringLiteral("Exercice 6"),
             .layout = page::FigureLayout::Wide,
             .figurePlace = {4800, 0},
@@ -95,10 +95,9 @@ const std::array<ProofStep, 5> &proofSteps()
     static const std::array<ProofStep, 5> steps = {{
         {.shown = {t1(OnTheCircle), t1(MbPerpendicular), reminder(P1)},
          .caption = nextCaption,
-         .lines = {"Objet dessinable [a2m2], particularités :bleu", "Objet dessinable [m2b2], particularités :bleu"}},
+         .lines = {rightAngleAtM.begin(), rightAngleAtM.end()}},
         {.shown = {t1(QIsProjection), t1(QpPerpendicular), reminder(D)},
-         .lines = {"Objet dessinable [a20m20], particularités :bleu",
-                   "Objet dessinable [m20b20], particularités :bleu"}},
+         .lines = {rightAngleAtQ.begin(), rightAngleAtQ.end()}},
         {.shown = {t1(MbParallelQp), reminder(P2)}},
         {.shown = {t1(SinceParallel), t1(FirstAq), t2(FirstFirstBar), t1(FirstAm), t1(FirstAp), t2(FirstSecondBar),
                    t1(FirstAb), reminder(P3)}},

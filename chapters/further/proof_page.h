@@ -56,6 +56,13 @@ inline constexpr int reminderCount = 5;
 inline constexpr std::array<const char *, proof::reminderCount> reminderPages = {"p1", "d", "p2", "quorvex0",
                                                                                   "recithales0"};
 
+// The display-attribute lines of the proof's first two steps: the right-angle
+// marks at M, then at Q, drawn in blue.
+inline constexpr std::array<const char *, 2> rightAngleAtM = {"Objet dessinable [a2m2], particularités :bleu",
+                                                              "Objet dessinable [m2b2], particularités :bleu"};
+inline constexpr std::array<const char *, 2> rightAngleAtQ = {"Objet dessinable [a20m20], particularités :bleu",
+                                                              "Objet dessinable [m20b20], particularités :bleu"};
+
 // The guided proof page: "Démonstration" reveals a ready-made proof that
 // (QR)//(MN), one step per click, each step with the button of the reminder
 // page it rests on; the first two steps draw the right-angle marks at M and at
@@ -66,6 +73,8 @@ class ProofPage : public page::Page
     Q_OBJECT
 public:
     ProofPage();
+
+    static constexpr const char *windowName = "autresex6";
 
     int step() const { return step_; }
     page::CommandButton *nextButton() const { return command1(); }
