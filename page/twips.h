@@ -22,9 +22,6 @@ public:
     // program has no screen).
     static TwipScale screen();
 
-    double dpiX() const { return dpiX_; }
-    double dpiY() const { return dpiY_; }
-
     // Twips to the nearest pixel.
     int toPixelsX(double twips) const;
     int toPixelsY(double twips) const;

@@ -10,7 +10,7 @@ void registerConstructionsChapter(page::WindowRegistry &registry)
 {
     for (const GuidedInstance *instance : guidedInstances)
         registry.add(QString::fromLatin1(instance->name), [instance] { return std::make_unique<GuidedPage>(*instance); });
-    registry.add(QStringLiteral("cons1faire"), [] { return std::make_unique<FreeConstructionPage>(); });
+    registry.add<FreeConstructionPage>(QString::fromLatin1(FreeConstructionPage::windowName));
 }
 
 } // namespace thales::constructions

@@ -5,7 +5,7 @@
 namespace thales::constructions {
 
 FreeConstructionPage::FreeConstructionPage()
-    : Page({.name = QStringLiteral("cons1faire"),
+    : Page({.name = QString::fromLatin1(windowName),
             .caption = QStringLiteral("Construction 1 : faire"),
             .layout = page::FigureLayout::Wide,
             .figurePlace = segmentTaskFigurePlace,

@@ -21,6 +21,8 @@ class FreeConstructionPage final : public page::Page
 public:
     FreeConstructionPage();
 
+    static constexpr const char *windowName = "cons1faire";
+
     QWidget *control(FreeConstructionRole role) const;
 
     // What "Suite" asks the figure; its answer 0 alone is success.

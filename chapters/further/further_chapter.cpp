@@ -11,7 +11,7 @@ void registerFurtherChapter(page::WindowRegistry &registry)
     chapters::registerPages<chapters::LengthExercisePage>(registry, lengthExercises);
     chapters::registerPages<chapters::ParallelismExercisePage>(registry, parallelismExercises);
     chapters::registerPages<chapters::ReminderPage>(registry, proofReminders);
-    registry.add<ProofPage>(QStringLiteral("autresex6"));
+    registry.add<ProofPage>(QString::fromLatin1(ProofPage::windowName));
 }
 
 } // namespace thales::further
