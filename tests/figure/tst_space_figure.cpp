@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 using namespace thales::figure;
 
@@ -75,6 +77,29 @@ bool bruteForceHidden(const Polyhedron3 &solid, const Projection &view, Point3 x
     return false;
 }
 
+// Exactly, how long the line of sight from the point towards the pupil runs
+// inside the solid (0 when it leaves at once, negative when it never enters).
+double insideAlongSight(const Polyhedron3 &solid, const Projection &view, Point3 x)
+{
+    const Point3 towardsPupil = view.rotation.inverse({0, 0, 1});
+    double enters = 0;
+    double leaves = std::numeric_limits<double>::infinity();
+    for (const Face3 &f : solid.faces) {
+        const double room = f.offset - dot(f.normal, x);
+        const double rate = dot(f.normal, towardsPupil);
+        if (rate == 0) {
+            if (room <= 0)
+                return -1;
+            continue;
+        }
+        if (rate > 0)
+            leaves = std::min(leaves, room / rate);
+        else
+            enters = std::max(enters, room / rate);
+    }
+    return leaves - enters;
+}
+
 bool inSpans(const std::vector<Span> &spans, double s)
 {
     return std::any_of(spans.begin(), spans.end(), [&](const Span &h) { return h.from <= s && s <= h.to; });
@@ -104,6 +129,7 @@ private slots:
     void storedViewHidesOneEdge();
     void hiddenEdgesMatchBruteForce_data();
     void hiddenEdgesMatchBruteForce();
+    void hiddenPartsAfterMovesMatchExactLook();
     void sceneOfTheExercise();
     void turnToFaceEndsFacing_data();
     void turnToFaceEndsFacing();
@@ -301,6 +327,56 @@ void SpaceFigureTest::hiddenEdgesMatchBruteForce()
     }
     QVERIFY(hiddenSamples > 0);
     QVERIFY(seenSamples > 0);
+}
+
+// The pupil moves the vertices and turns the view at will: for a seeded walk
+// of tetrahedra and views, every sample of the edges and of the lines through
+// the centroids, and every point, is hidden exactly when the line of sight
+// from it to the pupil runs through the inside of the solid.
+void SpaceFigureTest::hiddenPartsAfterMovesMatchExactLook()
+{
+    SpaceFigure f = storedSpace("reciex4rem");
+    std::mt19937 walk(11);
+    std::uniform_real_distribution<double> u(-1, 1);
+    int hiddenSamples = 0;
+    int seenSamples = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        if (trial % 3 == 0)
+            for (const char *v : {"A", "B", "C", "D"})
+                QVERIFY(f.moveTo(f.indexOf(v), {4 * u(walk), 4 * u(walk), 4 * u(walk)}));
+        const auto *solid = std::get_if<Polyhedron3>(&f.value(f.indexOf("t")));
+        QVERIFY(solid);
+        Point3 axis{u(walk), u(walk), u(walk)};
+        axis = (1 / norm(axis)) * axis;
+        const Projection view(Rotation::about(axis, M_PI * u(walk)), f.freePointsCentre(), QSizeF(1152, 1080), 0.1);
+        const Occluders occluders(f, view);
+        std::vector<std::pair<Point3, Point3>> strokes;
+        for (const auto &e : solid->edges)
+            strokes.emplace_back(solid->vertices[e[0]], solid->vertices[e[1]]);
+        for (const char *line : {"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(G2G1)"}) {
+            const Line3 &l = std::get<Line3>(f.value(f.indexOf(line)));
+            strokes.emplace_back(l.at(-1.5), l.at(2.5));
+        }
+        for (const auto &[p, q] : strokes) {
+            const auto spans = occluders.hidden(view.toView(p), view.rotation(q - p), 0, 1);
+            for (int k = 1; k < 100; ++k) {
+                const double s = k / 100.0;
+                const double inside = insideAlongSight(*solid, view, p + s * (q - p));
+                if (distanceToBorders(spans, s) < 1e-3 || std::abs(inside) < 1e-6)
+                    continue;
+                QCOMPARE(inSpans(spans, s), inside > 0);
+                (inside > 0 ? hiddenSamples : seenSamples)++;
+            }
+        }
+        for (const char *name : {"A", "B", "C", "D", "G1", "G2", "G3", "G4", "I"}) {
+            const Point3 x = *f.point(f.indexOf(name));
+            const double inside = insideAlongSight(*solid, view, x);
+            if (std::abs(inside) >= 1e-6)
+                QVERIFY2(occluders.hides(view.toView(x)) == (inside > 0), name);
+        }
+    }
+    QVERIFY(hiddenSamples > 1000);
+    QVERIFY(seenSamples > 1000);
 }
 
 // The exercise as stored: (AB) covers the edge AB, so the solid draws five
