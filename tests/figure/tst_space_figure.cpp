@@ -100,6 +100,21 @@ double insideAlongSight(const Polyhedron3 &solid, const Projection &view, Point3
     return leaves - enters;
 }
 
+// The segments whose points are sampled: the solid's edges, and a stretch
+// of each named line that runs through the solid and out of it.
+std::vector<std::pair<Point3, Point3>> sampledStrokes(const SpaceFigure &f, const Polyhedron3 &solid,
+                                                      std::initializer_list<const char *> lines)
+{
+    std::vector<std::pair<Point3, Point3>> strokes;
+    for (const auto &e : solid.edges)
+        strokes.emplace_back(solid.vertices[e[0]], solid.vertices[e[1]]);
+    for (const char *line : lines) {
+        const Line3 &l = std::get<Line3>(f.value(f.indexOf(line)));
+        strokes.emplace_back(l.at(-1.5), l.at(2.5));
+    }
+    return strokes;
+}
+
 bool inSpans(const std::vector<Span> &spans, double s)
 {
     return std::any_of(spans.begin(), spans.end(), [&](const Span &h) { return h.from <= s && s <= h.to; });
@@ -306,15 +321,7 @@ void SpaceFigureTest::hiddenEdgesMatchBruteForce()
     const Polyhedron3 &solid = solidOf(f);
     int hiddenSamples = 0;
     int seenSamples = 0;
-    // The edges, and the lines through the centroids, which cross the solid.
-    std::vector<std::pair<Point3, Point3>> strokes;
-    for (const auto &e : solid.edges)
-        strokes.emplace_back(solid.vertices[e[0]], solid.vertices[e[1]]);
-    for (const char *line : {"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(AC)"}) {
-        const Line3 &l = std::get<Line3>(f.value(f.indexOf(line)));
-        strokes.emplace_back(l.at(-1.5), l.at(2.5));
-    }
-    for (const auto &[p, q] : strokes) {
+    for (const auto &[p, q] : sampledStrokes(f, solid, {"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(AC)"})) {
         const auto spans = occluders.hidden(view.toView(p), view.rotation(q - p), 0, 1);
         for (int k = 1; k < 200; ++k) {
             const double s = k / 200.0;
@@ -350,14 +357,8 @@ void SpaceFigureTest::hiddenPartsAfterMovesMatchExactLook()
         axis = (1 / norm(axis)) * axis;
         const Projection view(Rotation::about(axis, M_PI * u(walk)), f.freePointsCentre(), QSizeF(1152, 1080), 0.1);
         const Occluders occluders(f, view);
-        std::vector<std::pair<Point3, Point3>> strokes;
-        for (const auto &e : solid->edges)
-            strokes.emplace_back(solid->vertices[e[0]], solid->vertices[e[1]]);
-        for (const char *line : {"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(G2G1)"}) {
-            const Line3 &l = std::get<Line3>(f.value(f.indexOf(line)));
-            strokes.emplace_back(l.at(-1.5), l.at(2.5));
-        }
-        for (const auto &[p, q] : strokes) {
+        for (const auto &[p, q] :
+             sampledStrokes(f, *solid, {"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)", "(G2G1)"})) {
             const auto spans = occluders.hidden(view.toView(p), view.rotation(q - p), 0, 1);
             for (int k = 1; k < 100; ++k) {
                 const double s = k / 100.0;
