@@ -282,7 +282,7 @@ private slots:
     void verdictSequence_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("typedFirst"); // typed into Text3 before the clicks
+        QTest::addColumn<QString>("typedFirst"); // typed into Text3 before the clicks ("\n": the Enter key)
         QTest::addColumn<QList<bool>>("clicks"); // right solution at each click
         QTest::addColumn<QString>("verdict");
         const QString once = QStringLiteral(" Vérifier");
@@ -298,6 +298,8 @@ private slots:
         QTest::newRow("autresex1 text typed first") << 1 << " ma reponse" << QList<bool>{false}
                                                     << statements[0] + " ma reponse" + once;
         QTest::newRow("autresex3 text typed first") << 3 << "x" << QList<bool>{false} << statements[2] + "x" + twice;
+        QTest::newRow("autresex1 a line typed under the statement")
+            << 1 << "\nma reponse" << QList<bool>{false, false} << statements[0] + "\r\nma reponse" + once + once;
         QTest::newRow("autresex2 text typed first, then Bien") << 2 << "?" << QList<bool>{false, true} << "Bien";
     }
     // What Text3 holds after a run of clicks: the failure word goes after
@@ -312,8 +314,13 @@ private slots:
         QVERIFY(page);
         page->text3()->setFocus();
         QTest::keyClick(page->text3(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(page->text3(), typedFirst);
-        QCOMPARE(page->text3()->text(), statements[number - 1] + typedFirst);
+        const QStringList lines = typedFirst.split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (k > 0)
+                QTest::keyClick(page->text3(), Qt::Key_Return);
+            QTest::keyClicks(page->text3(), lines[k]);
+        }
+        QCOMPARE(page->text3()->text(), statements[number - 1] + QString(typedFirst).replace("\n", "\r\n"));
         Solution wrong = rightSolutions[number - 1];
         wrong[Answer] = QStringLiteral("1");
         for (bool right : clicks) {
