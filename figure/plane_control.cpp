@@ -62,6 +62,13 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     changed();
 }
 
+PlaneFigureControl::~PlaneFigureControl()
+{
+    // The name box outlives this part of the control: what it says while it
+    // goes must not reach a control that is gone.
+    disconnect(entry_, nullptr, this, nullptr);
+}
+
 ViewTransform PlaneFigureControl::view() const
 {
     return ViewTransform(figure_.window, size());

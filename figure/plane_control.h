@@ -28,6 +28,7 @@ class PlaneFigureControl final : public FigureControl
     Q_OBJECT
 public:
     PlaneFigureControl(Figure figure, QWidget *parent = nullptr);
+    ~PlaneFigureControl() override;
 
     void executer_instruction(const QString &ligne) override;
     double valeur_objet(const QString &nom) const override;

@@ -108,6 +108,7 @@ private slots:
     void testLine_data();
     void testLine();
     void hintAndNameBoxOnTheScreen();
+    void figureClosedWithANameHalfTyped();
 };
 
 // Each distinct list of the stored plane figures: what the context menu (on a
@@ -386,6 +387,21 @@ void FigureToolsTest::hintAndNameBoxOnTheScreen()
     QLineEdit *box = c->entry();
     QVERIFY(box);
     QVERIFY(screen.contains(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())));
+}
+
+// The window goes while a new point's name is typed and not confirmed.
+void FigureToolsTest::figureClosedWithANameHalfTyped()
+{
+    auto h = std::make_unique<Hosted>(stored("cons1faire"), QSize(900, 800));
+    h->window->activateWindow();
+    QTRY_VERIFY(h->window->isActiveWindow());
+    tool(h->control, "2-1-1-1");
+    clickAt(h->control, at(h->control, "A") + QPointF(0, -200));
+    QLineEdit *box = h->control->entry();
+    QVERIFY(box);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, "N");
+    h.reset();
 }
 
 QTEST_MAIN(FigureToolsTest)
