@@ -81,6 +81,8 @@ private slots:
     void namesStayUnique();
     void nameTypedThenSuiteClicked();
     void takenNameTypedThenFigureClicked();
+    void undoAfterHugeDragsThenBuiltAgain();
+    void halfLineFolded();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -276,6 +278,65 @@ void FreeConstructionTest::takenNameTypedThenFigureClicked()
     typeEntry(o.figure, "N");
     clickAt(o.figure, at(o.figure, "A") + QPointF(150, -250));
     QCOMPARE(builtNames(*o.figure), (QStringList{"N", "C"}));
+}
+
+// A and B dragged far past the figure's edges, then the last two steps undone
+// and built again on the moved figure: the stored points keep where the drags
+// left them, and the new M is right again.
+void FreeConstructionTest::undoAfterHugeDragsThenBuiltAgain()
+{
+    Opened o;
+    constructM(o.figure);
+    pupil::dragBy(o.figure, "A", QPointF(-5000, 4000)); // stops at the figure's edge
+    pupil::dragBy(o.figure, "B", QPointF(3000, -6000));
+    const QPointF a = at(o.figure, "A");
+    const QPointF b = at(o.figure, "B");
+    QVERIFY(o.figure->rect().contains(a.toPoint()) && o.figure->rect().contains(b.toPoint()));
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+
+    tool(o.figure, "1-1"); // M
+    tool(o.figure, "1-1"); // the parallel
+    QCOMPARE(builtNames(*o.figure), (QStringList{"C", "[AC)", "D", "c1", "E", "c2", "F", "(BF)"}));
+    QCOMPARE(at(o.figure, "A"), a);
+    QCOMPARE(at(o.figure, "B"), b);
+    o.suite();
+    QCOMPARE(o.verdict(), wrong);
+
+    tool(o.figure, "2-2-2-1"); // the parallel to (BF) through E, again
+    clickAt(o.figure, along(o.figure, "B", "F", 0.5));
+    clickAt(o.figure, at(o.figure, "E"));
+    tool(o.figure, "2-1-3");
+    clickAt(o.figure, at(o.figure, "E") + 0.3 * (at(o.figure, "B") - at(o.figure, "F")));
+    clickAt(o.figure, along(o.figure, "A", "B", 0.2));
+    typeEntry(o.figure, "M");
+    escape(o.figure);
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+}
+
+// C dragged onto A, as near as the pointer goes: the half-line turns wildly
+// with the last pixel, and the construction with it, but it stays a
+// construction of M; C dragged off again, the same.
+void FreeConstructionTest::halfLineFolded()
+{
+    Opened o;
+    constructM(o.figure);
+    const QPointF a = at(o.figure, "A");
+    const QPointF c = at(o.figure, "C");
+    pupil::drag(o.figure, c, a);
+    for (const char *still : {"C", "D", "E", "F", "M"}) {
+        const auto drawn = o.figure->positionAffichee(still);
+        QVERIFY2(drawn && std::isfinite(drawn->x()) && std::isfinite(drawn->y()), still);
+    }
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    QImage picture(o.figure->size(), QImage::Format_RGB32);
+    o.figure->render(&picture);
+    pupil::drag(o.figure, at(o.figure, "C"), c + QPointF(-40, 10));
+    QCOMPARE(at(o.figure, "A"), a);
+    o.suite();
+    QCOMPARE(o.verdict(), right);
 }
 
 QTEST_MAIN(FreeConstructionTest)
