@@ -230,6 +230,10 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown_data()
     const QSize screen = desktopSize();
     QTest::newRow("page") << "thales1" << screen;
     QTest::newRow("length exercise page") << "quorvexex2" << screen;
+    QTest::newRow("converse introduction page") << "recithales2" << screen;
+    QTest::newRow("space exercise page") << "reciex4" << screen;
+    QTest::newRow("reminder page") << "p2" << screen;
+    QTest::newRow("guided construction page") << "cons4p" << screen;
     QTest::newRow("product calculator") << "minical2" << QSize(238, 61);
     QTest::newRow("quotient calculator") << "minical3" << QSize(238, 61);
     QTest::newRow("about box") << "athales" << QSize(231, 107);
@@ -265,9 +269,13 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown()
 void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("introduction") << "thales1";
-    QTest::newRow("statement") << "quorvex0";
-    QTest::newRow("length exercise") << "quorvexex1";
+    // Every page of the four chapters.
+    for (const char *page :
+         {"thales1",     "thales2",     "thales3",     "quorvex0",   "quorvexex1", "quorvexex2", "quorvexex3", "quorvexex4",
+          "quorvexex5",  "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",   "reciex2",    "reciex3",
+          "reciex4",     "reciex4rem",  "p",           "autresex1",  "autresex2",  "autresex3",  "autresex4",  "autresex5",
+          "autresex6",   "d",           "p1",          "p2",         "cons1voir",  "cons1faire", "cons4p"})
+        QTest::newRow(page) << page;
 }
 
 // Neither the pupil nor the window manager can resize a page: it keeps the
