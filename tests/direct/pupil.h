@@ -185,6 +185,26 @@ inline QString textCut(QWidget *window)
     return {};
 }
 
+// The first shown box or button of the window that does not stand whole
+// inside the window's client area, as "Command2 at 120,6240 1572x372 in
+// 1366x768"; empty when every one does.
+inline QString controlOutside(QWidget *window)
+{
+    const QRect client = window->rect();
+    for (auto *control : window->findChildren<QWidget *>()) {
+        const bool boxOrButton = qobject_cast<thales::page::TextBox *>(control)
+                                 || qobject_cast<thales::page::CommandButton *>(control);
+        if (!boxOrButton || !control->isVisible() || control->parentWidget() != window)
+            continue;
+        if (!client.contains(control->geometry()))
+            return QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                .arg(control->objectName())
+                .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
+                .arg(client.width()).arg(client.height());
+    }
+    return {};
+}
+
 // Writes the window's picture, as the screen shows it once the window is
 // exposed, to the file; gives the size of the picture written, an empty size
 // when none could be.

@@ -2,7 +2,8 @@
 // menu and worked as a pupil works it, in its first state and after the steps
 // that change it. The test runs once per classroom screen; each run writes
 // its own folder of the build tree, for a person to look at. In every
-// picture each text shown stands whole inside its box.
+// picture each text shown stands whole inside its box, and each box and
+// button whole inside the window.
 
 #include "direct/pupil.h"
 
@@ -245,6 +246,7 @@ private slots:
         QVERIFY(saved(window, picture));
         QCOMPARE(pupil::textOverflowing(window, true), QString());
         QCOMPARE(pupil::textCut(window), QString());
+        QCOMPARE(pupil::controlOutside(window), QString());
         for (const Action &action : row.steps) {
             carryOut(window, action);
             if (action.kind == Action::Click)
@@ -255,6 +257,7 @@ private slots:
             QVERIFY(saved(window, picture + QLatin1Char('-') + QString::fromUtf8(action.shot)));
             QCOMPARE(pupil::textOverflowing(window, true), QString());
             QCOMPARE(pupil::textCut(window), QString());
+            QCOMPARE(pupil::controlOutside(window), QString());
         }
     }
 
@@ -286,6 +289,7 @@ private slots:
         QVERIFY(saved(window, calculator));
         QCOMPARE(pupil::textOverflowing(window, true), QString());
         QCOMPARE(pupil::textCut(window), QString());
+        QCOMPARE(pupil::controlOutside(window), QString());
     }
 };
 
