@@ -7,6 +7,7 @@
 #include "figure/space_scene.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -77,6 +78,14 @@ void choose(SpaceFigureControl &control, const QString &number)
     QVERIFY2(action, qPrintable(number));
     QVERIFY2(action->isEnabled(), qPrintable(number));
     action->trigger();
+}
+
+// Saves a picture of the control into the build tree's folder of figure
+// pictures, made if need be.
+bool savePicture(SpaceFigureControl &control, const QString &file)
+{
+    const QDir folder(QStringLiteral(THALES_SHOTS_DIR));
+    return folder.mkpath(QStringLiteral(".")) && control.grab().save(folder.filePath(file));
 }
 
 // A place of the control far from every point of the tetrahedron.
@@ -224,7 +233,7 @@ void SpaceControlTest::keyTurnsToTheFrontPlaneInTenSteps()
     }
     QVERIFY(!occluders.hides(view.toView(pointOf(*s.control, "G1"))));
     QVERIFY(occluders.hides(view.toView(pointOf(*s.control, "G2"))));
-    s.control->grab().save(QStringLiteral(THALES_SHOTS_DIR "/reciex4-facing-BCD.png"));
+    QVERIFY(savePicture(*s.control, QStringLiteral("reciex4-facing-BCD.png")));
 }
 
 void SpaceControlTest::instructionLinesRaiseNoNotification()
@@ -294,7 +303,7 @@ void SpaceControlTest::buildAMidpointAndUndo()
     QCOMPARE(s.control->waitingCommand(), SpaceAction::Midpoint);
     QTest::mouseClick(s.control, Qt::LeftButton, {}, s.control->positionAffichee("A")->toPoint());
     QCOMPARE(s.control->space().count(), objects);
-    s.control->grab().save(QStringLiteral(THALES_SHOTS_DIR "/reciex4rem-midpoint-waiting.png"));
+    QVERIFY(savePicture(*s.control, QStringLiteral("reciex4rem-midpoint-waiting.png")));
     QTest::mouseClick(s.control, Qt::LeftButton, {}, s.control->positionAffichee("B")->toPoint());
     QCOMPARE(s.control->space().count(), objects + 1);
     QCOMPARE(s.control->waitingCommand(), SpaceAction::None);
