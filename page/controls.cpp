@@ -2,6 +2,7 @@
 
 #include "page/fonts.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -121,6 +122,13 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QPlainTextEdit::keyPressEvent(event);
+    // A handler of the change may have sent the focus to another box while
+    // the key was being typed; the key has then turned this box's cursor on
+    // again after it lost the focus. Put it out, as the focus change does.
+    if (!hasFocus()) {
+        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+        QPlainTextEdit::focusOutEvent(&left);
+    }
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)

@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page->answer(SecondAnswer));
     }
 
+    // The box the focus has left shows no text cursor: after the first
+    // character only the second box has one, as after a focus change by hand.
+    void noCursorLeftBehind()
+    {
+        SpaceExercisePage *page = openExercise();
+        QVERIFY(page);
+        page::TextBox *first = page->answer(FirstAnswer);
+        typeWhereFocused(QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), page->answer(SecondAnswer));
+        const QImage leftByTyping = first->grab().toImage();
+        first->setFocus(Qt::MouseFocusReason);
+        page->checkButton()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!first->hasFocus());
+        QCOMPARE(leftByTyping, first->grab().toImage());
+    }
+
     void check_data()
     {
         QTest::addColumn<QString>("first");
