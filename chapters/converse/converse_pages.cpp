@@ -31,7 +31,7 @@ constexpr std::array<QuotientRow, 2> greenQuotients = {{
      .numeratorRow = AN, .denominatorRow = AC, .tops = {4080, 4320, 4560}, .decimals = 2},
 }};
 
-const char *const searchInstruction =
+constexpr const char *searchInstruction =
     "On peut déplacer les points A, B, C puis on doit déplacer N pour que les quotients verts soient égaux";
 constexpr std::array<const char *, 2> showMAndN = {
     "Objet dessinable M, particularités:trait épais",

@@ -414,7 +414,6 @@ void SpaceFigureTest::sceneOfTheExercise()
     // The lines run to the edges of the area.
     const QLineF first = g1g2->pieces.front().line;
     const QLineF last = g1g2->pieces.back().line;
-    const QRectF area(0, 0, 1152, 1080);
     for (QPointF end : {first.p1(), last.p2()}) {
         const double toEdge = std::min({std::abs(end.x()), std::abs(end.x() - 1152), std::abs(end.y()),
                                         std::abs(end.y() - 1080)});
