@@ -16,6 +16,7 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -48,6 +49,11 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         setFocusPolicy(Qt::ClickFocus);
     }
     hint_ = addCommandHint(this);
+    // Escape stops a waiting command wherever the keyboard's focus is in the
+    // window (the pupil may have clicked a button of the page meanwhile).
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &PlaneFigureControl::escapePressed,
+                            Qt::WindowShortcut);
+    escape_->setEnabled(false);
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("saisie"));
     entry_->setFont(hint_->font());
@@ -183,6 +189,7 @@ void PlaneFigureControl::changed()
 {
     if (strip_)
         strip_->refresh(running_, [this](const Command &c) { return canRun(c); });
+    escape_->setEnabled(running_ != nullptr);
     figureChanged();
     update(); // the glow
 }
@@ -391,17 +398,23 @@ void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (naming_ >= 0 && entry_->isVisible()) {
-            naming_ = -1; // the name given stays
-            entry_->hide();
-            setFocus(Qt::OtherFocusReason);
-            askNext();
-        } else if (running_) {
-            stop();
-        }
+        escapePressed();
         return;
     }
     FigureControl::keyPressEvent(event);
+}
+
+// First closes the name box, then stops the waiting command.
+void PlaneFigureControl::escapePressed()
+{
+    if (naming_ >= 0 && entry_->isVisible()) {
+        naming_ = -1; // the name given stays
+        entry_->hide();
+        setFocus(Qt::OtherFocusReason);
+        askNext();
+    } else if (running_) {
+        stop();
+    }
 }
 
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace thales::figure {
 
@@ -85,6 +86,7 @@ private:
     void changed();
     void placeWidgets();
     void openMenuAt(QPoint global);
+    void escapePressed();
 
     Figure figure_;
     FigureFrame frame_;        // what the control shows, or is about to show
@@ -105,6 +107,7 @@ private:
     CommandStrip *strip_ = nullptr;
     QLabel *hint_ = nullptr;
     QLineEdit *entry_ = nullptr;
+    QShortcut *escape_ = nullptr;
     QPointer<QMenu> menu_;
 };
 

@@ -83,6 +83,8 @@ private slots:
     void takenNameTypedThenFigureClicked();
     void undoAfterHugeDragsThenBuiltAgain();
     void halfLineFolded();
+    void escapeAfterSuite();
+    void escapeInTheNameBox();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -337,6 +339,43 @@ void FreeConstructionTest::halfLineFolded()
     QCOMPARE(at(o.figure, "A"), a);
     o.suite();
     QCOMPARE(o.verdict(), right);
+}
+
+// "Suite" clicked while a tool waits: Escape, pressed with the keyboard's focus
+// on the button, still stops the tool, and the points drag again.
+void FreeConstructionTest::escapeAfterSuite()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    o.suite();
+    QVERIFY(o.figure->runningCommand());
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused != o.figure);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!o.figure->runningCommand());
+    QCOMPARE(o.figure->hint(), QString());
+    const QPointF a = at(o.figure, "A");
+    pupil::dragBy(o.figure, "A", QPointF(30, -20));
+    QCOMPARE(o.figure->construction().builtCount(), 0);
+    QVERIFY(QLineF(at(o.figure, "A"), a + QPointF(30, -20)).length() < 1.5);
+}
+
+// Escape typed in a new point's name box closes the box, keeping the name the
+// point was given; a second Escape stops the tool.
+void FreeConstructionTest::escapeInTheNameBox()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(0, -200));
+    QLineEdit *box = o.figure->entry();
+    QVERIFY(box);
+    QTest::keyClicks(box, "N");
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!o.figure->entry());
+    QVERIFY(o.figure->runningCommand());
+    QCOMPARE(builtNames(*o.figure), QStringList{"C"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!o.figure->runningCommand());
 }
 
 QTEST_MAIN(FreeConstructionTest)
