@@ -601,6 +601,16 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
     setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
+// The pointer has left: nothing is under it to glow.
+void PlaneFigureControl::leaveEvent(QEvent *event)
+{
+    FigureControl::leaveEvent(event);
+    if (hovered_ >= 0) {
+        hovered_ = -1;
+        update();
+    }
+}
+
 void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || dragged_ < 0)

@@ -85,6 +85,7 @@ private slots:
     void halfLineFolded();
     void escapeAfterSuite();
     void escapeInTheNameBox();
+    void glowLeavesWithThePointer();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -376,6 +377,22 @@ void FreeConstructionTest::escapeInTheNameBox()
     QCOMPARE(builtNames(*o.figure), QStringList{"C"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!o.figure->runningCommand());
+}
+
+// What a click would take glows while the pointer is over it, and no longer
+// once the pointer has left the figure.
+void FreeConstructionTest::glowLeavesWithThePointer()
+{
+    Opened o;
+    tool(o.figure, "2-2-1-1");
+    // The pointer over B, then gone, as the window system reports it.
+    const QPointF overB = at(o.figure, "B") + QPointF(2, 1);
+    QMouseEvent move(QEvent::MouseMove, overB, o.figure->mapToGlobal(overB), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(o.figure, &move);
+    QCOMPARE(o.figure->highlighted(), o.figure->figure().indexOf("B"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(o.figure, &leave);
+    QCOMPARE(o.figure->highlighted(), -1);
 }
 
 QTEST_MAIN(FreeConstructionTest)
