@@ -419,6 +419,7 @@ void PlaneFigureControl::escapePressed()
 
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
+    endDrag(); // the menu takes the mouse
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     openMenuAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
@@ -531,8 +532,9 @@ int PlaneFigureControl::draggableAt(QPointF pos) const
 
 void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || dragged_ >= 0)
+    if (event->button() != Qt::LeftButton)
         return;
+    endDrag(); // its release went elsewhere
     if (naming_ >= 0 && entry_->isVisible()) {
         entryDone(); // a click elsewhere keeps the name typed
         if (naming_ >= 0) {
@@ -583,6 +585,8 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
     if (dragged_ >= 0) {
         if (event->buttons() & Qt::LeftButton)
             dragTowards(event->position());
+        else
+            endDrag(); // its release went elsewhere
         return;
     }
     if (running_) {
@@ -615,8 +619,18 @@ void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || dragged_ < 0)
         return;
-    dragged_ = -1;
+    endDrag();
     setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+// The drag under way is complete: at the release, or when a menu took the
+// mouse before the release (which then never comes here).
+void PlaneFigureControl::endDrag()
+{
+    if (dragged_ < 0)
+        return;
+    dragged_ = -1;
+    setCursor(Qt::ArrowCursor);
     emit figure_modifiee(0);
 }
 

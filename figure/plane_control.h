@@ -70,6 +70,7 @@ private:
     int draggableAt(QPointF pos) const;
     double hitDistance() const;
     void dragTowards(QPointF pointer);
+    void endDrag();
     // After each change of the figure: the frame is laid out again once the
     // current event is handled, and only where it changed is drawn again.
     void figureChanged();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -109,6 +110,7 @@ private slots:
     void testLine();
     void hintAndNameBoxOnTheScreen();
     void figureClosedWithANameHalfTyped();
+    void menuOpenedDuringADrag();
 };
 
 // Each distinct list of the stored plane figures: what the context menu (on a
@@ -402,6 +404,32 @@ void FigureToolsTest::figureClosedWithANameHalfTyped()
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClicks(box, "N");
     h.reset();
+}
+
+// The right button pressed while A is dragged: the menu takes the mouse, so
+// the left button's release never reaches the figure. The drag of A ends
+// there, completed, and the next drag takes B, not A.
+void FigureToolsTest::menuOpenedDuringADrag()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    QSignalSpy changes(c, &FigureControl::figure_modifiee);
+    const QPointF a = at(c, "A");
+    QTest::mousePress(c, Qt::LeftButton, {}, a.toPoint());
+    QTest::mouseMove(c, (a + QPointF(20, -20)).toPoint());
+    rightClick(c, (a + QPointF(20, -20)).toPoint());
+    QMenu *open = c->openMenu();
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTRY_VERIFY(!c->openMenu());
+    QVERIFY(changes.size() >= 1);
+    QCOMPARE(changes.last().at(0).toInt(), 0); // the drag is complete
+    const QPointF aAfter = at(c, "A");
+    const QPointF b = at(c, "B");
+    drag(c, b, b + QPointF(-40, -60));
+    QCOMPARE(at(c, "A"), aAfter);
+    QVERIFY(QLineF(at(c, "B"), b + QPointF(-40, -60)).length() < 1.5);
 }
 
 QTEST_MAIN(FigureToolsTest)
