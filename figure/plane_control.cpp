@@ -62,7 +62,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     // A name typed and left for another control ("Suite") is the name given,
     // as it is when the pupil clicks elsewhere on the figure.
     connect(entry_, &QLineEdit::editingFinished, this, [this] {
-        if (naming_ >= 0 && entry_->isVisible())
+        if (naming_ >= 0 && entry_->isVisible() && entry_->text().trimmed() != figure_.object(naming_).name)
             entryDone();
     });
     changed();
@@ -554,6 +554,23 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
     dragged_ = i;
     pressOffset_ = view().toScreen(std::get<Point>(figure_.value(i))) - event->position();
     setCursor(Qt::ClosedHandCursor);
+}
+
+// The second press of a double click: to the pupil it is one click, which a
+// waiting command has taken already (a point tool would build a second point
+// on the first). Without a waiting command it may start a drag again.
+void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (naming_ >= 0 && entry_->isVisible()) {
+        // The new point's name can still be typed at once, over the one given.
+        entry_->selectAll();
+        entry_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!running_)
+        mousePressEvent(event);
 }
 
 // Moves the dragged point to the pointer (plus the press offset), kept inside

@@ -86,6 +86,7 @@ private slots:
     void escapeAfterSuite();
     void escapeInTheNameBox();
     void glowLeavesWithThePointer();
+    void doubleClickBuildsOnePoint();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -393,6 +394,30 @@ void FreeConstructionTest::glowLeavesWithThePointer()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(o.figure, &leave);
     QCOMPARE(o.figure->highlighted(), -1);
+}
+
+// A pupil's double click where a point should go builds one point, not two
+// points on top of each other; its name box is open, the name ready to be
+// typed over.
+void FreeConstructionTest::doubleClickBuildsOnePoint()
+{
+    Opened o;
+    tool(o.figure, "2-1-1-1");
+    const QPoint place = pupil::pixel(at(o.figure, "A") + QPointF(60, -200));
+    QTest::mouseMove(o.figure, place);
+    // As the window system reports it: press, release, and the second press
+    // as a double click.
+    QTest::mouseDClick(o.page->windowHandle(), Qt::LeftButton, {}, o.figure->mapTo(o.page, place));
+    QCOMPARE(builtNames(*o.figure), QStringList{"C"});
+    QLineEdit *box = o.figure->entry();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("C"));
+    QVERIFY(box->hasFocus());
+    QTest::keyClicks(box, "M"); // over the name given
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(builtNames(*o.figure), QStringList{"M"});
+    clickAt(o.figure, at(o.figure, "A") + QPointF(200, -200)); // a second click elsewhere still builds
+    QCOMPARE(builtNames(*o.figure), (QStringList{"M", "C"}));
 }
 
 QTEST_MAIN(FreeConstructionTest)
