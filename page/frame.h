@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
 #include <QSizeF>
 
 namespace thales::page {
@@ -49,15 +47,5 @@ public:
 //  7. wide and half only: figure left edge = 0.4 W or 0.5 W.
 // Each product is computed in double precision and handed on as a float.
 void applyPageFrame(FigureLayout layout, FrameTarget &target);
-
-// Where the frame puts a window and its figure on a screen of the given size
-// (twips), for a figure designed at figureDesignPlace, when the windowing
-// system takes the sizes as given.
-struct FrameGeometry
-{
-    QRectF window;
-    QRectF figure;
-};
-FrameGeometry pageFrameGeometry(FigureLayout layout, QSizeF screen, QPointF figureDesignPlace);
 
 } // namespace thales::page

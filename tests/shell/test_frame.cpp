@@ -38,6 +38,22 @@ private:
     QSizeF maximum_;
 };
 
+// Where the frame puts a window and its figure, designed at figureDesignPlace,
+// when the windowing system takes every size it is given.
+struct FrameGeometry
+{
+    QRectF window;
+    QRectF figure;
+};
+
+FrameGeometry framed(FigureLayout layout, QSizeF screen, QPointF figureDesignPlace)
+{
+    ClampingTarget target(screen, screen);
+    target.figure_ = QRectF(figureDesignPlace, QSizeF(4572, 4572));
+    applyPageFrame(layout, target);
+    return {target.window_, target.figure_};
+}
+
 class FramedPage final : public Page
 {
 public:
@@ -93,7 +109,7 @@ void FrameTest::layouts()
     QFETCH(QPointF, designPlace);
     QFETCH(QRectF, figure);
 
-    const FrameGeometry frame = pageFrameGeometry(layout, screen, designPlace);
+    const FrameGeometry frame = framed(layout, screen, designPlace);
     QCOMPARE(frame.window, QRectF(QPointF(0, 0), screen));
     QCOMPARE(frame.figure, figure);
     // The figure ends as far below the client area's top as it begins.
@@ -113,7 +129,7 @@ void FrameTest::figureSizesAreFloats()
 {
     // 0.6 x W computed in double, handed on as a float.
     const double width = 12345.678;
-    const FrameGeometry frame = pageFrameGeometry(FigureLayout::Wide, QSizeF(width, 9000), QPointF());
+    const FrameGeometry frame = framed(FigureLayout::Wide, QSizeF(width, 9000), QPointF());
     QCOMPARE(frame.figure.width(), double(static_cast<float>(0.6 * width)));
     QCOMPARE(frame.figure.left(), double(static_cast<float>(0.4 * width)));
 }
@@ -122,15 +138,17 @@ void FrameTest::onTheRealScreen_data()
 {
     QTest::addColumn<FigureLayout>("layout");
     QTest::addColumn<QPoint>("designPlace");
-    QTest::newRow("wide, top -120") << FigureLayout::Wide << QPoint(5520, -120);
-    QTest::newRow("half") << FigureLayout::Half << QPoint(4800, 0);
-    QTest::newRow("full") << FigureLayout::Full << QPoint(0, 0);
+    QTest::addColumn<QRect>("figure"); // pixels, on the 1920 x 1080 screen at 96 dots per inch
+    QTest::newRow("wide, top -120") << FigureLayout::Wide << QPoint(5520, -120) << QRect(768, -8, 1152, 1080);
+    QTest::newRow("half") << FigureLayout::Half << QPoint(4800, 0) << QRect(960, 0, 960, 1080);
+    QTest::newRow("full") << FigureLayout::Full << QPoint(0, 0) << QRect(0, 0, 1920, 1080);
 }
 
 void FrameTest::onTheRealScreen()
 {
     QFETCH(FigureLayout, layout);
     QFETCH(QPoint, designPlace);
+    QFETCH(QRect, figure);
 
     WindowRegistry registry;
     registry.add(QStringLiteral("framed"), [=] { return std::make_unique<FramedPage>(layout, designPlace); });
@@ -138,11 +156,9 @@ void FrameTest::onTheRealScreen()
     QVERIFY(page);
     QVERIFY(page->isMaximized());
 
-    const TwipScale scale = TwipScale::screen();
-    const QSizeF screen = screenSizeInTwips();
-    const FrameGeometry frame = pageFrameGeometry(layout, screen, QPointF(designPlace));
-    QCOMPARE(page->figure()->geometry(), scale.toPixels(frame.figure));
-    QCOMPARE(page->normalGeometry().size(), QGuiApplication::primaryScreen()->geometry().size());
+    QCOMPARE(screenSizeInTwips(), QSizeF(28800, 16200));
+    QCOMPARE(page->figure()->geometry(), figure);
+    QCOMPARE(page->normalGeometry().size(), QSize(1920, 1080));
 }
 
 void FrameTest::twipsFollowTheResolution()
