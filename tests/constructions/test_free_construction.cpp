@@ -31,7 +31,7 @@ struct Opened
     Opened()
     {
         QWidget *main = program.start();
-        pupil::choose(main, "menucons1faire");
+        pupil::chooseItemOf(main, "cons1faire");
         page = pupil::page<FreeConstructionPage>(program, "cons1faire");
         if (!page || !QTest::qWaitForWindowExposed(page))
             qFatal("cons1faire did not open");

@@ -59,9 +59,9 @@ class GuidedPages : public QObject
     pupil::Classroom classroom_;
 
 
-    GuidedPage *open(const char *menuItem, const char *name)
+    GuidedPage *open(const char *name)
     {
-        pupil::choose(classroom_.mainWindow(), QString::fromUtf8(menuItem));
+        classroom_.chooseItemOf(QString::fromLatin1(name));
         QCoreApplication::processEvents();
         auto *page = pupil::page<GuidedPage>(classroom_.program(), QString::fromLatin1(name));
         if (page && !QTest::qWaitForWindowExposed(page))
@@ -69,8 +69,8 @@ class GuidedPages : public QObject
         return page;
     }
 
-    GuidedPage *openCons1() { return open("menucons1voir", "cons1voir"); }
-    GuidedPage *openCons4p() { return open("menucons2", "cons4p"); }
+    GuidedPage *openCons1() { return open("cons1voir"); }
+    GuidedPage *openCons4p() { return open("cons4p"); }
 
     // M drawn at two thirds of [AB] from A.
     static void checkTwoThirds(GuidedPage *page)

@@ -17,20 +17,18 @@ private slots:
 
     void afterSteps_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("shotAfter"); // clicks on "Suite" after which a picture is taken
-        QTest::newRow("cons1voir") << "menucons1voir" << "cons1voir" << QList<int>{2, 4, 6};
-        QTest::newRow("cons4p") << "menucons2" << "cons4p" << QList<int>{1, 7};
+        QTest::newRow("cons1voir") << "cons1voir" << QList<int>{2, 4, 6};
+        QTest::newRow("cons4p") << "cons4p" << QList<int>{1, 7};
     }
     void afterSteps()
     {
-        QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QList<int>, shotAfter);
         thales::app::Program program;
         QWidget *main = program.start();
-        pupil::choose(main, item);
+        pupil::chooseItemOf(main, name);
         auto *page = pupil::page<GuidedPage>(program, name);
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));

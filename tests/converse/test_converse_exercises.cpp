@@ -70,9 +70,9 @@ class ConverseExercises : public QObject
 
     ParallelismExercisePage *openExercise(int number)
     {
-        static const char *const items[] = {"menuex1réci", "menuex2réciproque", "menuex3réciproque"};
-        classroom_.choose(QString::fromUtf8(items[number - 1]));
-        auto *page = classroom_.page<ParallelismExercisePage>(QStringLiteral("reciex%1").arg(number));
+        const QString name = QStringLiteral("reciex%1").arg(number);
+        classroom_.chooseItemOf(name);
+        auto *page = classroom_.page<ParallelismExercisePage>(name);
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
 

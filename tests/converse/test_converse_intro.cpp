@@ -26,8 +26,6 @@ const QString instruction = QStringLiteral(
 const QString searchAgain = QStringLiteral("Déplacer N pour trouver une autre solution");
 const QString bothFound = QStringLiteral("Les deux solutions ont été trouvées");
 
-const char *const menuItems[] = {"menuintroréciproque", "menuintro2réciproque", "menuintro3réciproque"};
-
 struct Messages
 {
     QString parallel;
@@ -114,9 +112,10 @@ class ConverseIntro : public QObject
 
     ConverseIntroPage *openIntro(int number)
     {
-        classroom_.choose(QString::fromUtf8(menuItems[number - 1]));
+        const QString name = QStringLiteral("recithales%1").arg(number);
+        classroom_.chooseItemOf(name);
         QCoreApplication::processEvents(); // the figure's first notification
-        return classroom_.page<ConverseIntroPage>(QStringLiteral("recithales%1").arg(number));
+        return classroom_.page<ConverseIntroPage>(name);
     }
 
     static bool locked(figure::FigureControl *figure, std::initializer_list<const char *> points)
@@ -347,7 +346,7 @@ private slots:
         const QString am = page->text2(0)->text();
         classroom_.mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(classroom_.mainWindow()));
-        classroom_.choose(QString::fromUtf8(menuItems[1]));
+        classroom_.chooseItemOf(QStringLiteral("recithales2"));
         QVERIFY(QTest::qWaitForWindowActive(page));
         QCOMPARE(classroom_.page<ConverseIntroPage>(QStringLiteral("recithales2")), page);
         QVERIFY(QLineF(m, pupil::pointOf(page->figure(), QStringLiteral("M"))).length() < samePlace);
@@ -384,7 +383,7 @@ private slots:
             QCOMPARE(style("A"), (figure::Style{.thickMark = true}));
             classroom_.mainWindow()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(classroom_.mainWindow()));
-            classroom_.choose(QString::fromUtf8(menuItems[number - 1]));
+            classroom_.chooseItemOf(QStringLiteral("recithales%1").arg(number));
             QVERIFY(QTest::qWaitForWindowActive(page));
         }
     }
@@ -432,7 +431,7 @@ private slots:
     // the statement pages write at load.
     void statementPage()
     {
-        classroom_.choose(QStringLiteral("menuénoncéréciproque"));
+        classroom_.chooseItemOf(QStringLiteral("recithales0"));
         auto *page = classroom_.page<page::Page>(QStringLiteral("recithales0"));
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Réciproque du théorème de Thalès : énoncé"));
@@ -482,21 +481,19 @@ private slots:
 
     void statementFigure_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("lines");
-        QTest::newRow("quorvex0") << "menuénoncé" << "quorvex0" << QColor(Qt::green);
-        QTest::newRow("recithales0") << "menuénoncéréciproque" << "recithales0" << QColor(Qt::red);
+        QTest::newRow("quorvex0") << "quorvex0" << QColor(Qt::green);
+        QTest::newRow("recithales0") << "recithales0" << QColor(Qt::red);
     }
     // The lines (BC) and (MN) are drawn in the colour of the page's
     // conclusion or hypothesis; M slides on (AB) only, and (MN) stays
     // parallel to (BC) whatever the pupil drags.
     void statementFigure()
     {
-        QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(QColor, lines);
-        classroom_.choose(item);
+        classroom_.chooseItemOf(name);
         auto *page = classroom_.page<page::Page>(name);
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -534,17 +531,17 @@ private slots:
     // Closing and opening again shows the stored figure: M back in its place.
     void statementReopened()
     {
-        classroom_.choose(QStringLiteral("menuénoncéréciproque"));
+        classroom_.chooseItemOf(QStringLiteral("recithales0"));
         auto *page = classroom_.page<page::Page>(QStringLiteral("recithales0"));
         QVERIFY(page);
         const QPointF m = pupil::pointOf(page->figure(), QStringLiteral("M"));
         pupil::dragBy(page->figure(), QStringLiteral("M"), {40, 40});
         QVERIFY(QLineF(m, pupil::pointOf(page->figure(), QStringLiteral("M"))).length() > samePlace);
-        classroom_.choose(QStringLiteral("menuénoncéréciproque")); // brought to the front unchanged
+        classroom_.chooseItemOf(QStringLiteral("recithales0")); // brought to the front unchanged
         QCOMPARE(classroom_.page<page::Page>(QStringLiteral("recithales0")), page);
         QVERIFY(QLineF(m, pupil::pointOf(page->figure(), QStringLiteral("M"))).length() > samePlace);
         classroom_.closePages();
-        classroom_.choose(QStringLiteral("menuénoncéréciproque"));
+        classroom_.chooseItemOf(QStringLiteral("recithales0"));
         page = classroom_.page<page::Page>(QStringLiteral("recithales0"));
         QVERIFY(page);
         QVERIFY(QLineF(m, pupil::pointOf(page->figure(), QStringLiteral("M"))).length() < samePlace);

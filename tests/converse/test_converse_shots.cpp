@@ -38,7 +38,7 @@ private slots:
     // recithales1 once both places of N have been found and "Continuer" pressed.
     void searchEnded()
     {
-        classroom_.choose(QStringLiteral("menuintroréciproque"));
+        classroom_.chooseItemOf(QStringLiteral("recithales1"));
         QCoreApplication::processEvents();
         auto *page = classroom_.page<chapters::ConverseIntroPage>(QStringLiteral("recithales1"));
         QVERIFY(page);
@@ -54,7 +54,7 @@ private slots:
 
     void converseStatement()
     {
-        classroom_.choose(QStringLiteral("menuénoncéréciproque"));
+        classroom_.chooseItemOf(QStringLiteral("recithales0"));
         QWidget *page = classroom_.registry().window(QStringLiteral("recithales0"));
         QVERIFY(page);
         QVERIFY(saved(page, QStringLiteral("recithales0")));
@@ -62,7 +62,7 @@ private slots:
 
     void solvedExercise()
     {
-        classroom_.choose(QStringLiteral("menuex1réci"));
+        classroom_.chooseItemOf(QStringLiteral("reciex1"));
         auto *page = classroom_.page<chapters::ParallelismExercisePage>(QStringLiteral("reciex1"));
         QVERIFY(page);
         pupil::type(page->answer(FirstAnswer), QStringLiteral("0.6"));
@@ -75,7 +75,7 @@ private slots:
     // The space exercise as loaded and solved.
     void spaceExercise()
     {
-        classroom_.choose(QStringLiteral("menuréciex4"));
+        classroom_.chooseItemOf(QStringLiteral("reciex4"));
         auto *page = classroom_.page<converse::SpaceExercisePage>(QStringLiteral("reciex4"));
         QVERIFY(page);
         QVERIFY(saved(page, QStringLiteral("reciex4")));

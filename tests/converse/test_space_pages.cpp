@@ -157,7 +157,7 @@ class SpacePages : public QObject
 
     SpaceExercisePage *openExercise()
     {
-        pupil::choose(main_, QStringLiteral("menuréciex4"));
+        pupil::chooseItemOf(main_, QStringLiteral("reciex4"));
         auto *page = pupil::page<SpaceExercisePage>(*program_, QStringLiteral("reciex4"));
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }

@@ -242,6 +242,8 @@ public:
 
     // Chooses the main window's menu item.
     void choose(const QString &item) const { pupil::choose(main_, item); }
+    // Chooses the menu item that shows the window, as the menu's table names it.
+    void chooseItemOf(const QString &window) const { pupil::chooseItemOf(main_, window); }
     // The open page of that name.
     template<typename PageType = thales::page::Page>
     PageType *page(const QString &name) const

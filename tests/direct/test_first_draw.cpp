@@ -25,7 +25,7 @@ private slots:
         const double first = abscissaOf(fresh.next());
         const double second = abscissaOf(fresh.next());
 
-        pupil::choose(main, QStringLiteral("menudirectintro1"));
+        pupil::chooseItemOf(main, QStringLiteral("thales1"));
         auto *page = pupil::page<chapters::IntroPage>(program, QStringLiteral("thales1"));
         QVERIFY(page);
         QCOMPARE(page->abscissa(), first);

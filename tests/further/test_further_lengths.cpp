@@ -66,8 +66,9 @@ class FurtherLengths : public QObject
 
     LengthExercisePage *open(int number)
     {
-        classroom_.choose(QStringLiteral("menuautresex%1").arg(number));
-        auto *page = classroom_.page<LengthExercisePage>(QStringLiteral("autresex%1").arg(number));
+        const QString name = QStringLiteral("autresex%1").arg(number);
+        classroom_.chooseItemOf(name);
+        auto *page = classroom_.page<LengthExercisePage>(name);
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
 
@@ -459,7 +460,7 @@ private slots:
     // it, and leaves "a / b" alone.
     void closingClosesTheCalculatorOfAnotherPage()
     {
-        classroom_.choose(QStringLiteral("menuex1direct"));
+        classroom_.chooseItemOf(QStringLiteral("quorvexex1"));
         auto *direct = classroom_.page<LengthExercisePage>(QStringLiteral("quorvexex1"));
         QVERIFY(direct);
         pupil::click(direct->command1());
@@ -479,7 +480,7 @@ private slots:
         LengthExercisePage *page = open(3);
         QVERIFY(page);
         pupil::type(page->text1(6), QStringLiteral("IB"));
-        classroom_.choose(QStringLiteral("menuautresex1"));
+        classroom_.chooseItemOf(QStringLiteral("autresex1"));
         QVERIFY(classroom_.registry().isOpen(QStringLiteral("autresex1")));
         QCOMPARE(open(3), page);
         QCOMPARE(page->text1(6)->text(), QStringLiteral("IB"));

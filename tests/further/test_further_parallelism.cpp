@@ -65,15 +65,15 @@ class FurtherParallelism : public QObject
 
     pupil::Classroom classroom_;
 
-    ParallelismExercisePage *open(const QString &menuItem, const QString &name)
+    ParallelismExercisePage *open(const QString &name)
     {
-        classroom_.choose(menuItem);
+        classroom_.chooseItemOf(name);
         auto *page = classroom_.page<ParallelismExercisePage>(name);
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
     ParallelismExercisePage *open(int number)
     {
-        return open(QStringLiteral("menuautresex%1").arg(number), QStringLiteral("autresex%1").arg(number));
+        return open(QStringLiteral("autresex%1").arg(number));
     }
 
     // Types both right answers and presses "Vérifier".
@@ -353,7 +353,7 @@ private slots:
     {
         ParallelismExercisePage *further = open(4);
         QVERIFY(further);
-        ParallelismExercisePage *converse = open(QStringLiteral("menuex1réci"), QStringLiteral("reciex1"));
+        ParallelismExercisePage *converse = open(QStringLiteral("reciex1"));
         QVERIFY(converse);
         QVERIFY(further != converse);
         QCOMPARE(further->windowTitle(), converse->windowTitle());
@@ -368,7 +368,7 @@ private slots:
         pupil::type(further->answer(SecondAnswer), QStringLiteral(".625"));
         pupil::click(further->checkButton());
 
-        QCOMPARE(open(QStringLiteral("menuex1réci"), QStringLiteral("reciex1")), converse);
+        QCOMPARE(open(QStringLiteral("reciex1")), converse);
         QCOMPARE(converse->answer(FirstAnswer)->text(), QStringLiteral("0.6"));
         QCOMPARE(converse->answer(SecondAnswer)->text(), QStringLiteral("?"));
         QVERIFY(converse->text1(Conclusion)->isHidden());

@@ -132,7 +132,7 @@ class FurtherProof : public QObject
 
     ProofPage *open()
     {
-        classroom_.choose(QStringLiteral("menuautresex6"));
+        classroom_.chooseItemOf(QStringLiteral("autresex6"));
         auto *page = classroom_.page<ProofPage>(QStringLiteral("autresex6"));
         return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
     }
@@ -360,7 +360,7 @@ private slots:
     // as the pupil left it.
     void statementFromTheMenu()
     {
-        classroom_.choose(QStringLiteral("menuénoncé"));
+        classroom_.chooseItemOf(QStringLiteral("quorvex0"));
         auto *statement = classroom_.page(QStringLiteral("quorvex0"));
         QVERIFY(statement);
         QVERIFY(QTest::qWaitForWindowExposed(statement));

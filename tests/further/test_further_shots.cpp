@@ -23,8 +23,9 @@ class FurtherShots : public QObject
     template<typename PageType>
     PageType *open(int number)
     {
-        classroom_.choose(QStringLiteral("menuautresex%1").arg(number));
-        return classroom_.page<PageType>(QStringLiteral("autresex%1").arg(number));
+        const QString name = QStringLiteral("autresex%1").arg(number);
+        classroom_.chooseItemOf(name);
+        return classroom_.page<PageType>(name);
     }
 
     static bool saved(QWidget *page, const QString &name)
