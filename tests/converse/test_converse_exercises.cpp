@@ -2,7 +2,7 @@
 // théorème de Thalès" chapter, worked as a pupil works them: menu items, typed
 // answers, button clicks, the calculator, drags on the figure.
 
-#include "chapters/common/parallelism_exercise_page.h"
+#include "converse/parallelism_pupil.h"
 #include "direct/pupil.h"
 #include "tools/calculator.h"
 
@@ -16,18 +16,12 @@ using chapters::ParallelismExercisePage;
 
 namespace {
 
+using pupil::box;
 using pupil::samePlace;
+using pupil::toolsShown;
 
-// The seventeen boxes of the model solution, by array and index.
-const QList<QPair<int, int>> solutionBoxes = {
-    {1, 0}, {1, 3}, {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
-    {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
-};
-
-page::TextBox *box(page::Page *page, QPair<int, int> at)
-{
-    return at.first == 1 ? page->text1(at.second) : page->text2(at.second);
-}
+// The seventeen boxes of the model solution.
+const QList<pupil::PageBox> &solutionBoxes = pupil::sameOrderSolutionBoxes;
 
 bool solutionShown(ParallelismExercisePage *page)
 {
@@ -43,13 +37,6 @@ bool solutionHidden(ParallelismExercisePage *page)
         if (!box(page, at)->isHidden())
             return false;
     return true;
-}
-
-// What the pupil sees on the page before solving it: the prompt and both buttons.
-bool toolsShown(ParallelismExercisePage *page)
-{
-    return !page->text2(Prompt)->isHidden() && !page->checkButton()->isHidden() &&
-           !page->calculatorButton()->isHidden();
 }
 
 // Clicks into the box after its text and types there.

@@ -2,7 +2,7 @@
 // works them, and beside the converse chapter's first exercise, whose caption
 // the first of them shares.
 
-#include "chapters/common/parallelism_exercise_page.h"
+#include "converse/parallelism_pupil.h"
 #include "direct/pupil.h"
 
 
@@ -12,25 +12,17 @@ using chapters::ParallelismExercisePage;
 
 namespace {
 
-// A box of the model solution, by array and index.
-struct Box
-{
-    int array;
-    int index;
-};
+using Box = pupil::PageBox;
+using pupil::box;
+using pupil::toolsShown;
 
 // The model solutions' boxes: seventeen on autresex4, fifteen on autresex5
 // (no line on the order of the points).
-const QList<Box> sameOrderBoxes = {
-    {1, 0}, {1, 3}, {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
-    {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
-};
+const QList<Box> &sameOrderBoxes = pupil::sameOrderSolutionBoxes;
 const QList<Box> differentBoxes = {
     {1, 0}, {1, 4}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
     {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
 };
-
-page::TextBox *box(page::Page *page, Box at) { return at.array == 1 ? page->text1(at.index) : page->text2(at.index); }
 
 const QList<Box> &solutionBoxes(int number) { return number == 4 ? sameOrderBoxes : differentBoxes; }
 
@@ -40,12 +32,6 @@ bool solutionShown(ParallelismExercisePage *page, int number, bool shown)
         if (box(page, at)->isHidden() == shown)
             return false;
     return true;
-}
-
-bool toolsShown(ParallelismExercisePage *page)
-{
-    return !page->text2(Prompt)->isHidden() && !page->checkButton()->isHidden() &&
-           !page->calculatorButton()->isHidden();
 }
 
 void retype(page::TextBox *box, const QString &text)
