@@ -119,6 +119,7 @@ std::unique_ptr<QMenu> SpaceFigureControl::commandMenu()
 
 void SpaceFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
+    endDrag(); // the menu takes the mouse
     const auto menu = commandMenu();
     if (!menu->isEmpty())
         menu->exec(event->globalPos());
@@ -380,8 +381,9 @@ int SpaceFigureControl::pointAt(QPointF pos, bool movableOnly) const
 
 void SpaceFigureControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || drag_ != Drag::None)
+    if (event->button() != Qt::LeftButton)
         return;
+    endDrag(); // its release went elsewhere
     turnTimer_.stop();
     if (waiting_ != SpaceAction::None && pick(event->position()))
         return;
@@ -402,8 +404,10 @@ void SpaceFigureControl::mouseMoveEvent(QMouseEvent *event)
         setCursor(pointAt(event->position(), true) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
         return;
     }
-    if (!(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton)) {
+        endDrag(); // its release went elsewhere
         return;
+    }
     if (drag_ == Drag::Turn) {
         const QPointF step = event->position() - lastPointer_;
         lastPointer_ = event->position();
@@ -427,10 +431,18 @@ void SpaceFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || drag_ == Drag::None)
         return;
+    endDrag();
+    setCursor(pointAt(event->position(), true) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void SpaceFigureControl::endDrag()
+{
+    if (drag_ == Drag::None)
+        return;
     const bool moved = drag_ == Drag::Move;
     drag_ = Drag::None;
     moved_ = -1;
-    setCursor(pointAt(event->position(), true) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    setCursor(Qt::ArrowCursor);
     if (moved)
         emit figure_modifiee(0);
 }

@@ -81,6 +81,9 @@ private:
     // only, when asked); -1 when there is none.
     int pointAt(QPointF pos, bool movableOnly) const;
     void turnStep();
+    // The drag under way is complete: at the release, or when a menu took the
+    // mouse before the release (which then never comes here).
+    void endDrag();
     // The drawn point nearest to `pos`, or else the drawn line, segment or
     // solid, within a few pixels; -1 when there is none.
     int objectAt(QPointF pos, bool pointsOnly) const;

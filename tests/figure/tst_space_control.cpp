@@ -7,9 +7,12 @@
 #include "figure/space_scene.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -109,6 +112,7 @@ private slots:
     void menuTurnsTheView();
     void buildAMidpointAndUndo();
     void restyleByClicking();
+    void menuOpenedDuringADrag();
 };
 
 void SpaceControlTest::builtForSpaceTexts()
@@ -338,6 +342,35 @@ void SpaceControlTest::restyleByClicking()
     // Nothing left to undo: the command is greyed.
     const auto menu = s.control->commandMenu();
     QVERIFY(!menu->findChild<QAction *>("commande-5-1")->isEnabled());
+}
+
+// The context menu opened while A is dragged takes the mouse, so the left
+// button's release never reaches the figure. The drag of A ends there,
+// completed, and the next drag takes B, not A.
+void SpaceControlTest::menuOpenedDuringADrag()
+{
+    Shown s("reciex4");
+    QVERIFY(s.control);
+    QTest::qWait(0);
+    QSignalSpy changes(s.control, &FigureControl::figure_modifiee);
+    const QPoint a = s.control->positionAffichee("A")->toPoint();
+    QTest::mousePress(s.control, Qt::LeftButton, {}, a);
+    QTest::mouseMove(s.control, a + QPoint(20, -20));
+    QTimer::singleShot(0, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, a + QPoint(20, -20),
+                                s.control->mapToGlobal(a + QPoint(20, -20)));
+    QApplication::sendEvent(s.control, &menuEvent);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().at(0).toInt(), 0); // the drag is complete
+    const Point3 aAfter = pointOf(*s.control, "A");
+    const Point3 bBefore = pointOf(*s.control, "B");
+    const QPoint b = s.control->positionAffichee("B")->toPoint();
+    mouseDrag(s.control, b, b + QPoint(-30, 20));
+    QVERIFY(norm(pointOf(*s.control, "A") - aAfter) < 1e-12);
+    QVERIFY(norm(pointOf(*s.control, "B") - bBefore) > 1e-6);
 }
 
 QTEST_MAIN(SpaceControlTest)
