@@ -149,7 +149,15 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
     if (frameStale_ || frame_.area != QRectF(rect()) || frame_.font != font())
         layOut();
     QPainter painter(this);
-    drawFrame(painter, frame_, &event->region());
+    const QRect shelf = stripShelf();
+    const QRegion region = event->region() - shelf;
+    painter.setClipRegion(region);
+    drawFrame(painter, frame_, &region);
+    if (!shelf.isEmpty()) {
+        painter.setClipping(false);
+        painter.fillRect(shelf, Qt::white);
+        painter.setClipRegion(region);
+    }
     if (!running_)
         return;
     std::vector<int> glowing;
@@ -159,7 +167,6 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
     if (hovered_ >= 0)
         glowing.push_back(hovered_);
     if (!glowing.empty()) {
-        painter.setClipRegion(event->region());
         drawGlow(painter, figure_, view(), QRectF(rect()), glowing);
     }
 }
@@ -573,11 +580,36 @@ void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
 }
 
-// Moves the dragged point to the pointer (plus the press offset), kept inside
-// the control; a bound point that would leave the control stays where it was.
+// The strip's row: the strip and the few pixels above it, where the figure
+// shows nothing; empty without a strip.
+QRect PlaneFigureControl::stripShelf() const
+{
+    if (!strip_ || strip_->isHidden())
+        return {};
+    return strip_->geometry().adjusted(0, -stripGap, 0, 0) & rect();
+}
+
+// Where a dragged point stays in sight and within the pointer's reach: inside
+// the control, within what the host's window and the screen show of it (a
+// title bar pushes a page as tall as the screen under the screen's foot), and
+// below the tool strip, with room for the point's mark.
+QRectF PlaneFigureControl::reach() const
+{
+    QRect seen = shownPart(*this);
+    if (const QWidget *host = parentWidget())
+        seen &= QRect(mapFromParent(QPoint(0, 0)), host->size());
+    if (const QRect shelf = stripShelf(); !shelf.isEmpty())
+        seen.setTop(std::min(std::max(seen.top(), shelf.bottom() + 1 + stripGap), seen.bottom()));
+    if (seen.isEmpty())
+        seen = rect();
+    return QRectF(seen).adjusted(0, 0, -1, -1);
+}
+
+// Moves the dragged point to the pointer (plus the press offset), kept within
+// reach; a bound point that would leave it stays where it was.
 void PlaneFigureControl::dragTowards(QPointF pointer)
 {
-    const QRectF inside = QRectF(rect()).adjusted(0, 0, -1, -1);
+    const QRectF inside = reach();
     QPointF target = pointer + pressOffset_;
     target.setX(std::clamp(target.x(), inside.left(), std::max(inside.left(), inside.right())));
     target.setY(std::clamp(target.y(), inside.top(), std::max(inside.top(), inside.bottom())));

@@ -70,6 +70,8 @@ private:
     // The drawn, draggable point nearest to `pos` within the hit distance.
     int draggableAt(QPointF pos) const;
     double hitDistance() const;
+    QRect stripShelf() const;
+    QRectF reach() const;
     void dragTowards(QPointF pointer);
     void endDrag();
     // After each change of the figure: the frame is laid out again once the
@@ -101,6 +103,7 @@ private:
     int dragged_ = -1;     // the point being dragged, or -1
     QPointF pressOffset_;  // from the pointer to the point, kept through the drag
     bool announced_ = false;
+    static constexpr int stripGap = 4; // between the strip and the control's top edge
 
     const Command *running_ = nullptr;
     const PlaneTool *tool_ = nullptr;
