@@ -48,6 +48,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         strip_->setFont(small);
         setFocusPolicy(Qt::ClickFocus);
     }
+    drag_.keepInSight(strip_);
     hint_ = addCommandHint(this);
     // Escape stops a waiting command wherever the keyboard's focus is in the
     // window (the pupil may have clicked a button of the page meanwhile).
@@ -149,7 +150,7 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
     if (frameStale_ || frame_.area != QRectF(rect()) || frame_.font != font())
         layOut();
     QPainter painter(this);
-    const QRect shelf = stripShelf();
+    const QRect shelf = strip_ ? strip_->shelf() : QRect();
     const QRegion region = event->region() - shelf;
     painter.setClipRegion(region);
     drawFrame(painter, frame_, &region);
@@ -426,7 +427,6 @@ void PlaneFigureControl::escapePressed()
 
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
-    endDrag(); // the menu takes the mouse
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     openMenuAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
@@ -446,6 +446,7 @@ void PlaneFigureControl::openMenuAt(QPoint global)
         return;
     }
     menu_ = menu;
+    drag_.cut(); // the menu takes the mouse, from the keyboard's menu key too
     menu->popup(global);
 }
 
@@ -539,9 +540,8 @@ int PlaneFigureControl::draggableAt(QPointF pos) const
 
 void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (!drag_.press(*event))
         return;
-    endDrag(); // its release went elsewhere
     if (naming_ >= 0 && entry_->isVisible()) {
         entryDone(); // a click elsewhere keeps the name typed
         if (naming_ >= 0) {
@@ -555,12 +555,7 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
             pickAt(event->position());
         return;
     }
-    const int i = draggableAt(event->position());
-    if (i < 0)
-        return;
-    dragged_ = i;
-    pressOffset_ = view().toScreen(std::get<Point>(figure_.value(i))) - event->position();
-    setCursor(Qt::ClosedHandCursor);
+    drag_.hold(event->position());
 }
 
 // The second press of a double click: to the pupil it is one click, which a
@@ -580,64 +575,35 @@ void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
 }
 
-// The strip's row: the strip and the few pixels above it, where the figure
-// shows nothing; empty without a strip.
-QRect PlaneFigureControl::stripShelf() const
+QPointF PlaneFigureControl::drawnAt(int point) const
 {
-    if (!strip_ || strip_->isHidden())
-        return {};
-    return strip_->geometry().adjusted(0, -stripGap, 0, 0) & rect();
+    return view().toScreen(std::get<Point>(figure_.value(point)));
 }
 
-// Where a dragged point stays in sight and within the pointer's reach: inside
-// the control, within what the host's window and the screen show of it (a
-// title bar pushes a page as tall as the screen under the screen's foot), and
-// below the tool strip, with room for the point's mark.
-QRectF PlaneFigureControl::reach() const
+// Moves the dragged point to `place`; a bound point that would leave the
+// reach stays where it was.
+bool PlaneFigureControl::moveTo(int point, QPointF place)
 {
-    QRect seen = shownPart(*this);
-    if (const QWidget *host = parentWidget())
-        seen &= QRect(mapFromParent(QPoint(0, 0)), host->size());
-    if (const QRect shelf = stripShelf(); !shelf.isEmpty())
-        seen.setTop(std::min(std::max(seen.top(), shelf.bottom() + 1 + stripGap), seen.bottom()));
-    if (seen.isEmpty())
-        seen = rect();
-    return QRectF(seen).adjusted(0, 0, -1, -1);
-}
-
-// Moves the dragged point to the pointer (plus the press offset), kept within
-// reach; a bound point that would leave it stays where it was.
-void PlaneFigureControl::dragTowards(QPointF pointer)
-{
-    const QRectF inside = reach();
-    QPointF target = pointer + pressOffset_;
-    target.setX(std::clamp(target.x(), inside.left(), std::max(inside.left(), inside.right())));
-    target.setY(std::clamp(target.y(), inside.top(), std::max(inside.top(), inside.bottom())));
     const ViewTransform v = view();
-    const auto saved = figure_.object(dragged_).parameters;
-    if (!figure_.dragTo(dragged_, v.toFigure(target)))
-        return;
-    const auto *moved = std::get_if<Point>(&figure_.value(dragged_));
-    if (!moved || !inside.contains(v.toScreen(*moved))) {
-        figure_.object(dragged_).parameters = saved;
+    const auto saved = figure_.object(point).parameters;
+    if (!figure_.dragTo(point, v.toFigure(place)))
+        return false;
+    const auto *moved = std::get_if<Point>(&figure_.value(point));
+    if (!moved || !drag_.reach().contains(v.toScreen(*moved))) {
+        figure_.object(point).parameters = saved;
         figure_.recompute();
-        return;
+        return false;
     }
     figureChanged();
     if (naming_ >= 0)
         placeWidgets();
-    emit figure_modifiee(1);
+    return true;
 }
 
 void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (dragged_ >= 0) {
-        if (event->buttons() & Qt::LeftButton)
-            dragTowards(event->position());
-        else
-            endDrag(); // its release went elsewhere
+    if (drag_.move(*event))
         return;
-    }
     if (running_) {
         const Pick pick = currentPick();
         const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
@@ -651,14 +617,14 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
         }
         return;
     }
-    setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    drag_.showHover(event->position());
 }
 
 // The pointer has left: nothing is under it to glow.
 void PlaneFigureControl::leaveEvent(QEvent *event)
 {
     FigureControl::leaveEvent(event);
-    if (hovered_ >= 0) {
+    if (drag_.leave() && hovered_ >= 0) {
         hovered_ = -1;
         update();
     }
@@ -666,21 +632,7 @@ void PlaneFigureControl::leaveEvent(QEvent *event)
 
 void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || dragged_ < 0)
-        return;
-    endDrag();
-    setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
-}
-
-// The drag under way is complete: at the release, or when a menu took the
-// mouse before the release (which then never comes here).
-void PlaneFigureControl::endDrag()
-{
-    if (dragged_ < 0)
-        return;
-    dragged_ = -1;
-    setCursor(Qt::ArrowCursor);
-    emit figure_modifiee(0);
+    drag_.release(*event);
 }
 
 void PlaneFigureControl::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "figure/command_menu.h"
 #include "figure/construction.h"
+#include "figure/drag_gesture.h"
 #include "figure/figure_control.h"
 #include "figure/figure_model.h"
 #include "figure/figure_painter.h"
@@ -24,7 +25,7 @@ namespace thales::figure {
 // something can be built, from a tool strip along the top edge. A running
 // command asks in a line at the bottom what to click next, glows the object it
 // would take under the pointer, and stops with Escape.
-class PlaneFigureControl final : public FigureControl
+class PlaneFigureControl final : public FigureControl, private DragGesture::Target
 {
     Q_OBJECT
 public:
@@ -68,12 +69,10 @@ protected:
 
 private:
     // The drawn, draggable point nearest to `pos` within the hit distance.
-    int draggableAt(QPointF pos) const;
+    int draggableAt(QPointF pos) const override;
+    QPointF drawnAt(int point) const override;
+    bool moveTo(int point, QPointF place) override;
     double hitDistance() const;
-    QRect stripShelf() const;
-    QRectF reach() const;
-    void dragTowards(QPointF pointer);
-    void endDrag();
     // After each change of the figure: the frame is laid out again once the
     // current event is handled, and only where it changed is drawn again.
     void figureChanged();
@@ -100,10 +99,8 @@ private:
     bool layoutPosted_ = false;
     Construction construction_{figure_};
     Restrictions restrictions_;
-    int dragged_ = -1;     // the point being dragged, or -1
-    QPointF pressOffset_;  // from the pointer to the point, kept through the drag
+    DragGesture drag_{*this, *this};
     bool announced_ = false;
-    static constexpr int stripGap = 4; // between the strip and the control's top edge
 
     const Command *running_ = nullptr;
     const PlaneTool *tool_ = nullptr;
