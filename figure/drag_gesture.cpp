@@ -26,8 +26,12 @@ QRectF DragGesture::reach() const
     QRect seen = shownPart(control_);
     if (const QWidget *host = control_.parentWidget())
         seen &= QRect(control_.mapFromParent(QPoint(0, 0)), host->size());
-    if (const QRect shelf = strip_ ? strip_->shelf() : QRect(); !shelf.isEmpty())
-        seen.setTop(std::min(std::max(seen.top(), shelf.bottom() + 1 + CommandStrip::edgeGap), seen.bottom()));
+    if (const QRect shelf = strip_ ? strip_->shelf() : QRect(); !shelf.isEmpty()) {
+        // Room for the point's mark and its name above it, in the names' font.
+        constexpr int markAndGap = 12;
+        const int room = markAndGap + control_.fontMetrics().height();
+        seen.setTop(std::min(std::max(seen.top(), shelf.bottom() + 1 + room), seen.bottom()));
+    }
     if (seen.isEmpty())
         seen = control_.rect();
     return QRectF(seen).adjusted(0, 0, -1, -1);

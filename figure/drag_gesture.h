@@ -62,7 +62,7 @@ public:
     // Inside the control, within what its host's window and the screen show of
     // it (a page as tall as the screen reaches under the screen's foot when a
     // title bar pushes it down), and below the tool strip with room for a
-    // point's mark. The whole control when none of it is shown.
+    // point's mark and name. The whole control when none of it is shown.
     QRectF reach() const;
 
     // A press: false for a button other than the left one, which the gesture

@@ -6,6 +6,7 @@
 #include "tests/figure/hosted.h"
 
 #include "app/program.h"
+#include "figure/figure_painter.h"
 
 #include <QDir>
 #include <QMenu>
@@ -439,6 +440,15 @@ void FreeConstructionTest::pointDroppedOnTheStripComesBack()
     const QPointF dropped = at(o.figure, "A");
     QVERIFY2(dropped.y() > strip.bottom() + 3, qPrintable(QString::number(dropped.y())));
     QCOMPARE(o.figure->childAt(pupil::pixel(dropped)), nullptr); // a press there is the figure's
+    save(o.page, "cons1faire-sous-la-barre.png");
+    // Its name too shows below the strip, as the figure lays it out.
+    const auto names = thales::figure::layoutFigure(o.figure->figure(), o.figure->view(), QRectF(o.figure->rect()),
+                                                    o.figure->font()).items;
+    const auto name = std::find_if(names.begin(), names.end(), [](const thales::figure::DrawnItem &item) {
+        return item.kind == thales::figure::DrawnItem::Kind::Name && item.text == QStringLiteral("A");
+    });
+    QVERIFY(name != names.end());
+    QVERIFY2(name->inkBox.top() > strip.bottom(), qPrintable(QString::number(name->inkBox.top())));
     const QImage picture = o.figure->grab().toImage();
     for (int y = 0; y < strip.top(); ++y)
         for (int x = strip.left(); x <= strip.right(); ++x)
