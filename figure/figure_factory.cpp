@@ -1,7 +1,9 @@
-#include "figure/figure_control.h"
-#include "figure/figure_parser.h"
-#include "figure/plane_control.h"
-#include "figure/space_control.h"
+#include "figure/figure_factory.h"
+
+#include "figure/common/figure_control.h"
+#include "figure/model/figure_parser.h"
+#include "figure/plane/plane_control.h"
+#include "figure/space/space_control.h"
 
 namespace thales::figure {
 

@@ -1,6 +1,7 @@
 #include "page/page.h"
 
-#include "data.h"
+#include "data/data.h"
+#include "figure/figure_factory.h"
 #include "page/colours.h"
 
 #include <cmath>

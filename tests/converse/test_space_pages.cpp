@@ -5,8 +5,8 @@
 #include "chapters/converse/converse_pages.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
-#include "direct/pupil.h"
-#include "figure/space_control.h"
+#include "figure/space/space_control.h"
+#include "tests/support/pupil.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "chapters/common/intro_page.h"
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/direct/direct_pages.h"
-#include "page/numbers.h"
-#include "pupil.h"
+#include "numbers/numbers.h"
+#include "tests/support/pupil.h"
 #include "tools/calculator.h"
 
 #include <QDir>

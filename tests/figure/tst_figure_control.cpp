@@ -1,12 +1,12 @@
 // The figure controls as a page hosts them: built from a figure text, shown,
 // dragged with real mouse events, and called by the page.
 #include "fixture.h"
-#include "hosted.h"
+#include "tests/support/hosted.h"
 
 #include "data/data.h"
-#include "figure/figure_control.h"
-#include "figure/plane_control.h"
-#include "figure/space_control.h"
+#include "figure/figure_factory.h"
+#include "figure/plane/plane_control.h"
+#include "figure/space/space_control.h"
 
 #include <QAccessible>
 #include <QImage>
