@@ -15,9 +15,15 @@ std::unique_ptr<FigureControl> creerControleFigure(const QString &texte, QWidget
             *erreur = read.error;
         return nullptr;
     }
-    if (read.figure->space == Figure::Space::Space)
-        return std::make_unique<SpaceFigureControl>(std::move(*read.figure), parent);
-    return std::make_unique<PlaneFigureControl>(std::move(*read.figure), parent);
+    std::unique_ptr<FigureControl> control;
+    if (read.figure->space == Figure::Space::Space) {
+        control = std::make_unique<SpaceFigureControl>(std::move(*read.figure), parent);
+        control->setObjectName(QStringLiteral("GE0Ctl1"));
+    } else {
+        control = std::make_unique<PlaneFigureControl>(std::move(*read.figure), parent);
+        control->setObjectName(QStringLiteral("GP0Ctl1"));
+    }
+    return control;
 }
 
 } // namespace thales::figure

@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page->answer(FirstAnswer));
         QVERIFY(!page->controls().contains(QStringLiteral("Command2"), page::noIndex)); // no calculator
         QVERIFY(qobject_cast<figure::SpaceFigureControl *>(page->figure()));
+        QCOMPARE(page->figure()->objectName(), QStringLiteral("GE0Ctl1"));
         // The wide figure layout on the 1920 x 1080 screen.
         QCOMPARE(page->figure()->geometry(), QRect(768, 0, 1152, 1080));
     }
