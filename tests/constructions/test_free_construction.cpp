@@ -3,10 +3,10 @@
 // clicks and key presses, checked with "Suite", the figure dragged.
 
 #include "free_pupil.h"
-#include "tests/figure/hosted.h"
+#include "tests/support/hosted.h"
 
 #include "app/program.h"
-#include "figure/figure_painter.h"
+#include "figure/plane/figure_painter.h"
 
 #include <QDir>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // figure ends where the figure learns of it, complete with its notification,
 // and does not carry on into the next drag.
 #include "data/data.h"
-#include "figure/figure_control.h"
+#include "figure/figure_factory.h"
 
 #include <QApplication>
 #include <QMouseEvent>
