@@ -82,6 +82,24 @@ private:
     long moves_ = 0;
 };
 
+// The pointer's place at a step of a drag that sweeps a 40 x 20 pixel patch
+// around where it started, row after row.
+inline QPointF aroundStart(QPointF start, int step)
+{
+    return start + QPointF((step % 40) - 20, ((step / 40) % 20) - 10);
+}
+
+// Drags the point under `start` for every iteration of the benchmark, in the
+// patch around it, and reports the paints per move.
+inline void dragAround(benchmark::State &state, QWidget *figure, QPointF start)
+{
+    HeldDrag drag(figure, start);
+    int step = 0;
+    for (auto _ : state)
+        drag.moveTo(aroundStart(start, step++));
+    drag.report(state);
+}
+
 inline int runOnScreen(int argc, char **argv, const char *platform)
 {
     qputenv("QT_QPA_PLATFORM", platform);

@@ -103,21 +103,13 @@ void dragStepWithBuiltObjects(benchmark::State &state)
     state.counters["figure_height"] = figure->height();
 
     const QPointF start = at(figure, "A");
-    {
-        bench::HeldDrag drag(figure, start);
-        int step = 0;
-        for (auto _ : state) {
-            drag.moveTo(start + QPointF((step % 40) - 20, ((step / 40) % 20) - 10));
-            ++step;
-        }
-        drag.report(state);
-        // What the drag did: A followed the pointer, and the built objects with it.
-        state.counters["a_moved_px"] = QLineF(start, at(figure, "A")).length();
-        int defined = 0;
-        for (int i = 0; i < figure->figure().count(); ++i)
-            defined += figure->figure().object(i).built && isDefined(figure->figure().value(i));
-        state.counters["built_defined"] = defined;
-    }
+    bench::dragAround(state, figure, start);
+    // What the drag did: A followed the pointer, and the built objects with it.
+    state.counters["a_moved_px"] = QLineF(start, at(figure, "A")).length();
+    int defined = 0;
+    for (int i = 0; i < figure->figure().count(); ++i)
+        defined += figure->figure().object(i).built && isDefined(figure->figure().value(i));
+    state.counters["built_defined"] = defined;
     program.registry().close(QStringLiteral("cons1faire"));
 }
 BENCHMARK(dragStepWithBuiltObjects)->Unit(benchmark::kMicrosecond);

@@ -24,7 +24,7 @@ QPointF nearN(QPointF n, QPointF a, int step)
     return n + (a - n) * share;
 }
 
-QPointF aroundA(QPointF a, QPointF, int step) { return a + QPointF((step % 40) - 20, ((step / 40) % 20) - 10); }
+QPointF aroundA(QPointF a, QPointF, int step) { return bench::aroundStart(a, step); }
 
 void dragStepOnRecithales1(benchmark::State &state, const char *point, QPointF (*path)(QPointF, QPointF, int))
 {
