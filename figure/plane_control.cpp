@@ -1,6 +1,7 @@
 #include "figure/plane_control.h"
 
 #include "figure/figure_accessible.h"
+#include "figure/figure_fonts.h"
 #include "figure/figure_painter.h"
 #include "figure/instructions.h"
 #include "figure/plane_commands.h"
@@ -35,17 +36,13 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     // Every pixel is drawn by the frame, white ground included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    QFont names = font();
-    names.setPointSizeF(14);
-    setFont(names);
+    setFont(withPoints(font(), namePoints));
 
     const CommandTree &tree = planeCommandTree();
     if (tree.leavesChanges(restrictions_)) {
         // Something can be built: the strip, and the keyboard for Escape.
         strip_ = new CommandStrip(tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
-        QFont small = QWidget::font();
-        small.setPointSizeF(10);
-        strip_->setFont(small);
+        strip_->setFont(withPoints(QWidget::font(), stripPoints));
         setFocusPolicy(Qt::ClickFocus);
     }
     hint_ = addCommandHint(this);

@@ -24,4 +24,6 @@ QFont designFont(double points)
     return font;
 }
 
+std::vector<QFont> designFonts() { return {designFont(textPoints), designFont(titlePoints)}; }
+
 } // namespace thales::page

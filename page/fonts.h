@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 namespace thales::page {
 
 // The family every page, calculator and button is designed in.
@@ -24,5 +26,8 @@ void installFontSubstitutes();
 // The design family at the given size, regular weight, condensed like the
 // design family.
 QFont designFont(double points = textPoints);
+
+// The design fonts the pages use: their texts and their titles.
+std::vector<QFont> designFonts();
 
 } // namespace thales::page

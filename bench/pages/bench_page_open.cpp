@@ -96,7 +96,8 @@ void openPage(benchmark::State &state, thales::page::WindowRegistry *registry, Q
 }
 
 // The child of a firstOpen run: the program started as main() starts it, its
-// main window's first frame, then the one timed opening of the page.
+// main window's first frame and what the event loop does next, then the one
+// timed opening of the page.
 int openOnceInThisProcess(const QString &name)
 {
     thales::app::Program program;
@@ -108,6 +109,9 @@ int openOnceInThisProcess(const QString &name)
         if (!watch.painted(main))
             return 1;
     }
+    // The event loop goes idle after the frame, as it does before the pupil's
+    // first click in the menu: what was left for after the frame runs now.
+    QCoreApplication::processEvents();
     const auto start = Clock::now();
     QWidget *page = openToFirstPaint(program.registry(), name);
     const auto end = Clock::now();
