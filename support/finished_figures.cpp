@@ -30,10 +30,7 @@ QStringList allSteps(const constructions::GuidedInstance &page)
 // What a button of the space exercise's remark page sends.
 QStringList remarkButton(int button)
 {
-    QStringList lines;
-    for (const char *object : converse::spaceRemark.buttons[std::size_t(button)].objects)
-        lines << converse::remarkLine(object);
-    return lines;
+    return linesOf(converse::spaceRemark.buttons[std::size_t(button)].lines);
 }
 
 } // namespace
