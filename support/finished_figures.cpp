@@ -1,6 +1,6 @@
 #include "support/finished_figures.h"
 
-#include "chapters/constructions/guided_instances.h"
+#include "chapters/constructions/constructions_pages.h"
 #include "chapters/converse/converse_pages.h"
 #include "chapters/converse/space_remark_page.h"
 #include "chapters/direct/direct_pages.h"

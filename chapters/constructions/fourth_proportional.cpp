@@ -5,7 +5,7 @@
 // which meets (OC) at M, so that CM = x.
 #include "chapters/constructions/fourth_proportional.h"
 
-#include "chapters/constructions/guided_instances.h"
+#include "chapters/constructions/constructions_pages.h"
 #include "chapters/common/design_rows.h"
 #include "page/numbers.h"
 

@@ -1,20 +1,52 @@
-// The first construction shown step by step: the point M of [AB] with
-// AM/AB = 2/3, found with three equal lengths laid on a half-line from A and a
-// parallel.
-#include "chapters/constructions/guided_instances.h"
-#include "chapters/constructions/segment_task.h"
+// The rows of the first construction, the point M of [AB] with
+// AM/AB = 2/3: shown step by step, with three equal lengths laid on a
+// half-line from A and a parallel, then built by the pupil alone.
+#include "chapters/constructions/constructions_pages.h"
+
 #include "chapters/common/design_rows.h"
 
 namespace thales::constructions {
 
+using namespace chapters;
+using page::colours::black;
+
 namespace {
+
+// What both pages of the first construction show, in design order: the task
+// line Text3(0), the six boxes of the fraction AM/AB = 2/3, Command1 "Suite"
+// and Text3(1), which holds the step's explanation or the verdict.
+page::ControlTable segmentTaskControls()
+{
+    // Both Text3 boxes are locked and write in the window-text colour.
+    ControlDesign taskLine = label("Text3", 0, {}, {120, 0, 3732, 612});
+    taskLine.multiLine = true;
+    ControlDesign stepBox = label("Text3", 1, {}, {120, 2160, 3972, 612});
+    stepBox.multiLine = true;
+
+    return {
+        taskLine,
+        label("Text1", 6, QStringLiteral("AM "), {120, 720, 612, 300}, black),
+        label("Text2", 7, QStringLiteral("---- ="), {120, 960, 612, 276}, black),
+        label("Text1", 7, QStringLiteral("AB "), {120, 1200, 612, 372}, black),
+        label("Text1", 8, QStringLiteral("2"), {840, 720, 612, 300}, black),
+        label("Text2", 8, QStringLiteral("----"), {720, 960, 492, 276}, black),
+        label("Text1", 9, QStringLiteral("3"), {840, 1200, 612, 372}, black),
+        button("Command1", QStringLiteral("Suite"), {120, 1680, 1452, 372}),
+        stepBox,
+    };
+}
 
 page::ControlTable segmentConstructionControls()
 {
     page::ControlTable controls = segmentTaskControls();
-    controls.push_back(chapters::button("Command2", QStringLiteral("Refaire"), {120, 3360, 1332, 372}));
+    controls.push_back(button("Command2", QStringLiteral("Refaire"), {120, 3360, 1332, 372}));
     return controls;
 }
+
+const char *const segmentTaskLine = "Construire le point M du segment [AB] tel que";
+
+// Design left and top of the figure of both pages (twips).
+constexpr QPoint segmentTaskFigurePlace{4560, 0};
 
 } // namespace
 
@@ -23,7 +55,7 @@ const GuidedInstance segmentConstructionShown = {
     .caption = "Construction 1 : voir",
     .figurePlace = segmentTaskFigurePlace,
     .controls = segmentConstructionControls,
-    .loadTexts = {{{"Text3", 0}, segmentTaskLine()}},
+    .loadTexts = {{{"Text3", 0}, QString::fromUtf8(segmentTaskLine)}},
     .stepText = {"Text3", 1},
     .steps = {
         {.text = "On trace une demi-droite quelconque d'origine A",
@@ -53,6 +85,17 @@ const GuidedInstance segmentConstructionShown = {
                    "Objet dessinable (AB), particularités :noir",
                    "Objet dessinable ca, particularités :non dessiné"}},
     },
+};
+
+const FreeConstructionInstance segmentConstructionDone = {
+    .name = "cons1faire",
+    .caption = "Construction 1 : faire",
+    .figurePlace = segmentTaskFigurePlace,
+    .controls = segmentTaskControls,
+    .taskLine = segmentTaskLine,
+    .testLine = "Teste égalité de M et M10 (tolérance:3)",
+    .success = "Très bien",
+    .failure = "Inexact : modifier ou recommencer",
 };
 
 } // namespace thales::constructions
