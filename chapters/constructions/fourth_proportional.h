@@ -2,8 +2,6 @@
 
 #include "chapters/constructions/guided_page.h"
 
-#include <optional>
-
 namespace thales::constructions {
 
 // The boxes of the fourth-proportional page by their roles.
@@ -41,5 +39,11 @@ struct WorkedFraction
     long long denominator; // a / g
 };
 WorkedFraction workFraction(long long a, long long b, long long c);
+
+// The worked computation of the opening step, from the three numbers taken:
+// the proportion a/b = c/x, the equation a x = b c and x as the reduced
+// fraction, followed by "=" and its whole value when the reduced denominator
+// is 1; otherwise both are hidden.
+void workOutFourthProportional(GuidedPage &page, const GivenNumbers &given);
 
 } // namespace thales::constructions

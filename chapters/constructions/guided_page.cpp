@@ -2,6 +2,7 @@
 
 #include "page/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thales::constructions {
@@ -16,6 +17,8 @@ page::PageDesign guidedDesign(const GuidedInstance &instance)
             .figurePlace = instance.figurePlace,
             .controls = instance.controls()};
 }
+
+bool isDigitFromOneToNine(double n) { return n >= 1 && n <= 9 && n == std::floor(n); }
 
 } // namespace
 
@@ -65,16 +68,34 @@ void GuidedPage::next()
     const int last = int(instance_.steps.size());
     ++step_;
     if (step_ == 0) {
-        const std::optional<GivenNumbers> given = instance_.opening(*this);
-        if (given)
-            given_ = *given;
-        else
+        if (!takeNumbers(*instance_.opening))
             finish();
         return;
     }
     carryOut(instance_.steps[std::size_t(step_ - 1)]);
     if (step_ == last)
         finish();
+}
+
+bool GuidedPage::takeNumbers(const NumbersOpening &opening)
+{
+    box(opening.hint)->setText({});
+    for (const ControlRef &ref : opening.inputs)
+        box(ref)->setEnabled(false);
+    for (std::size_t k = 0; k < given_.size(); ++k)
+        given_[k] = page::numbers::read(box(opening.inputs[k])->text());
+    if (!std::all_of(given_.begin(), given_.end(), isDigitFromOneToNine)) {
+        box(opening.hint)->setText(QString::fromUtf8(opening.refusal));
+        return false;
+    }
+    for (std::size_t k = 0; k < given_.size(); ++k)
+        figure()->fixer_reel_libre(QString::fromLatin1(opening.freeReals[k]), given_[k]);
+    for (const ControlRange &range : opening.revealed)
+        setShown(range, true);
+    opening.workOut(*this, given_);
+    if (instance_.prompt)
+        box(*instance_.prompt)->setText(QString::fromUtf8(opening.prompt));
+    return true;
 }
 
 void GuidedPage::carryOut(const GuidedStep &step)

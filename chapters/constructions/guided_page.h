@@ -56,6 +56,27 @@ struct GuidedStep
 
 class GuidedPage;
 
+// The opening step 0 of a page that takes three one-digit numbers from the
+// pupil before its construction steps. It empties the hint, disables the
+// three inputs until the page is restarted and reads them by the number
+// reading convention. A number that is not a whole number from 1 to 9 (0, a
+// letter, a blank, an empty box: each input takes one character) refuses the
+// three: the hint takes the refusal and only the restart is left. Otherwise
+// the figure's free reals take the numbers, in order, the boxes of the worked
+// computation are shown, the computation is written out and the prompt box
+// takes the prompt.
+struct NumbersOpening
+{
+    std::array<ControlRef, 3> inputs;
+    std::array<const char *, 3> freeReals; // of the figure, set to the three numbers in this order
+    ControlRef hint;
+    const char *refusal;
+    std::vector<ControlRange> revealed; // shown in this order once the numbers are taken
+    // Writes out what the page works out from the numbers into its boxes.
+    void (*workOut)(GuidedPage &page, const GivenNumbers &given);
+    const char *prompt; // into the prompt box, after the worked computation
+};
+
 // What tells two guided construction pages apart.
 struct GuidedInstance
 {
@@ -69,10 +90,7 @@ struct GuidedInstance
     ControlRef stepText;
     std::optional<ControlRef> stepValue{};
     std::optional<ControlRef> prompt{};
-    // The opening step 0, before the construction steps, for a page that takes
-    // numbers from the pupil first: it gives the numbers, or nothing when it
-    // refuses them (the page is then done, with only its restart left).
-    std::optional<GivenNumbers> (*opening)(GuidedPage &page) = nullptr;
+    std::optional<NumbersOpening> opening{};
     // Steps 1, 2, ...; the last one leaves only the restart button.
     std::vector<GuidedStep> steps{};
 };
@@ -102,6 +120,7 @@ protected:
 
 private:
     void next();
+    bool takeNumbers(const NumbersOpening &opening);
     void carryOut(const GuidedStep &step);
     QString valueText(StepValue value) const;
 
