@@ -88,12 +88,6 @@ struct SameOrderSolution
     const char *conclusion;   // "donc (MN) et (BC) sont parallèles"
 };
 
-// A quotient as a fraction: its numerator over its bar over its denominator,
-// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
-void addFraction(page::ControlTable &controls, int left, int barTop, parallelism::Text1Role numerator,
-                 const char *numeratorText, parallelism::Text2Role bar, const char *barText,
-                 parallelism::Text1Role denominator, const char *denominatorText, int barHeight = 276);
-
 // The question's rows: "D'une part :", the first quotient followed by "=" and
 // the first answer box; "D'autre part :", the second quotient and its box;
 // and "Vérifier".

@@ -14,18 +14,6 @@ namespace {
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// A fraction of two segment names: numerator, bar and denominator, the bar's
-// top given; the numerator stands 240 higher, the denominator 240 lower.
-void addFraction(page::ControlTable &controls, int left, int barTop, Text1Role numerator, const char *numeratorText,
-                 Text2Role bar, const char *barText, Text1Role denominator, const char *denominatorText)
-{
-    // The bar first, so that the numerator lies over its top edge: the tail of
-    // the Q of "AQ" reaches below the numerator's top 240 twips.
-    controls.push_back(label("Text2", bar, text(barText), {left, barTop, 612, 276}, black));
-    controls.push_back(label("Text1", numerator, text(numeratorText), {left, barTop - 240, 612, 300}, black));
-    controls.push_back(label("Text1", denominator, text(denominatorText), {left, barTop + 240, 612, 372}, black));
-}
-
 page::PageDesign proofDesign()
 {
     page::ControlTable controls;
