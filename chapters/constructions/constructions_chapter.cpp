@@ -10,8 +10,9 @@ namespace thales::constructions {
 
 void registerConstructionsChapter(page::WindowRegistry &registry)
 {
-    for (const GuidedInstance *instance : guidedInstances)
-        registry.add(QString::fromLatin1(instance->name), [instance] { return std::make_unique<GuidedPage>(*instance); });
+    for (const chapters::GuidedInstance *instance : guidedInstances)
+        registry.add(QString::fromLatin1(instance->name),
+                     [instance] { return std::make_unique<chapters::GuidedPage>(*instance); });
     chapters::registerPages<FreeConstructionPage>(registry, std::span(&segmentConstructionDone, 1));
 }
 

@@ -10,7 +10,7 @@ namespace thales::constructions {
 
 namespace numbers = page::numbers;
 
-ControlRef controlOf(FourthBox role)
+chapters::ControlRef controlOf(FourthBox role)
 {
     switch (role) {
     case FourthBox::InputA: return {"Text4", 0};
@@ -49,7 +49,7 @@ WorkedFraction workFraction(long long a, long long b, long long c)
     return {.product = product, .numerator = product / g, .denominator = a / g};
 }
 
-void workOutFourthProportional(GuidedPage &page, const GivenNumbers &given)
+void workOutFourthProportional(chapters::GuidedPage &page, const chapters::GivenNumbers &given)
 {
     auto box = [&page](FourthBox role) { return page.box(controlOf(role)); };
     const long long a = std::llround(given[0]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/constructions/guided_page.h"
+#include "chapters/common/guided_page.h"
 
 namespace thales::constructions {
 
@@ -24,7 +24,7 @@ enum class FourthBox {
     StepValue,   // Text2(9)
 };
 
-ControlRef controlOf(FourthBox role);
+chapters::ControlRef controlOf(FourthBox role);
 
 // The subtractive gcd of two whole numbers from 1 up: while they differ, the
 // first becomes their difference, then the second the difference of the new
@@ -44,6 +44,6 @@ WorkedFraction workFraction(long long a, long long b, long long c);
 // the proportion a/b = c/x, the equation a x = b c and x as the reduced
 // fraction, followed by "=" and its whole value when the reduced denominator
 // is 1; otherwise both are hidden.
-void workOutFourthProportional(GuidedPage &page, const GivenNumbers &given);
+void workOutFourthProportional(chapters::GuidedPage &page, const chapters::GivenNumbers &given);
 
 } // namespace thales::constructions

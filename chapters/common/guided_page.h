@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace thales::constructions {
+namespace thales::chapters {
 
 // A control of a page's design, by name and index: {"Text2", 9}.
 struct ControlRef
@@ -23,11 +23,11 @@ struct ControlRange
     int last;
 };
 
-// The controls every guided construction page addresses.
+// The controls every guided page addresses.
 enum class GuidedRole {
-    Next,      // Command1 "Suite": raises the step counter, then carries out that step
-    Restart,   // Command2: the page restart, shown only once the construction is done
-    StepText,  // the box that explains the last step carried out
+    Next,     // Command1 ("Suite"): raises the step counter, then carries out that step
+    Restart,  // Command2: the page restart, shown only once the last step is done; none on some pages
+    StepText, // the box that explains the last step carried out, on the pages that have one
 };
 
 // The numbers the pupil gave at the opening step, kept for the steps that show
@@ -43,14 +43,17 @@ enum class StepValue {
     Third,
 };
 
-// One step of a construction, carried out in this order: its explanation, the
-// value beside it, the prompt (when it has one), then its display-attribute
-// lines, sent to the figure one after the other.
+// One step, carried out in this order: its explanation, the value beside it,
+// the prompt (each when the step and the page have one), the controls it
+// reveals, the next button's new caption (when it gives one), then its
+// display-attribute lines, sent to the figure one after the other.
 struct GuidedStep
 {
-    const char *text;
+    const char *text = nullptr;
     StepValue value = StepValue::Left;
     const char *prompt = nullptr;
+    std::vector<ControlRef> shown{};
+    const char *caption = nullptr;
     std::vector<const char *> lines{};
 };
 
@@ -77,28 +80,44 @@ struct NumbersOpening
     const char *prompt; // into the prompt box, after the worked computation
 };
 
-// What tells two guided construction pages apart.
+// A button that shows another window of the program, at any time once visible.
+struct WindowButton
+{
+    ControlRef button;
+    const char *window;
+};
+
+// What the last step leaves.
+enum class Ending {
+    OffersRestart, // the next button hidden, the restart button Command2 shown
+    DisablesNext,  // the next button disabled; the page has no restart button
+};
+
+// What tells two guided pages apart.
 struct GuidedInstance
 {
     const char *name;
     const char *caption;
-    QPoint figurePlace;                 // design left and top of the figure (twips); wide layout
+    QPoint figurePlace; // design left and top of the figure (twips); wide layout
     page::ControlTable (*controls)();
-    // Written when the page is loaded, after the boxes below are hidden.
+    // Written when the page is loaded, after the controls below are hidden.
     std::vector<std::pair<ControlRef, QString>> loadTexts{};
     std::vector<ControlRange> hiddenAtLoad{};
-    ControlRef stepText;
+    std::optional<ControlRef> stepText{};
     std::optional<ControlRef> stepValue{};
     std::optional<ControlRef> prompt{};
     std::optional<NumbersOpening> opening{};
-    // Steps 1, 2, ...; the last one leaves only the restart button.
+    std::vector<WindowButton> windowButtons{};
+    Ending ending = Ending::OffersRestart;
+    // Steps 1, 2, ...
     std::vector<GuidedStep> steps{};
 };
 
-// A guided construction page: each click on "Suite" raises the step counter by
+// A guided page: each click on the next button raises the step counter by
 // one and carries out the step with that number, from the opening step 0 when
-// the page has one, else from step 1. After the last step "Suite" is hidden
-// and the restart button shown; it closes the page and opens it afresh.
+// the page has one, else from step 1. After the last step the page is done:
+// either the restart button, which closes the page and opens it afresh,
+// replaces the next button, or the next button is disabled.
 class GuidedPage : public page::Page
 {
     Q_OBJECT
@@ -108,12 +127,11 @@ public:
     int step() const { return step_; }
     const GuidedInstance &instance() const { return instance_; }
 
+    // The control, or nullptr when the page has none in that role.
     QWidget *control(GuidedRole role) const;
     page::TextBox *box(ControlRef ref) const { return controls().text(ref.name, ref.index); }
     // Hides or shows every control of the range, in index order.
     void setShown(const ControlRange &range, bool shown) const;
-    // Shows the restart button and hides "Suite": nothing more can be asked for.
-    void finish();
 
 protected:
     void load() override;
@@ -123,6 +141,8 @@ private:
     bool takeNumbers(const NumbersOpening &opening);
     void carryOut(const GuidedStep &step);
     QString valueText(StepValue value) const;
+    // Ends the page as its row says: nothing more can be asked for.
+    void finish();
 
     const GuidedInstance &instance_;
     int step_ = 0;
@@ -130,4 +150,4 @@ private:
     GivenNumbers given_{};
 };
 
-} // namespace thales::constructions
+} // namespace thales::chapters

@@ -1,11 +1,11 @@
-#include "chapters/constructions/guided_page.h"
+#include "chapters/common/guided_page.h"
 
 #include "page/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace thales::constructions {
+namespace thales::chapters {
 
 namespace {
 
@@ -25,15 +25,19 @@ bool isDigitFromOneToNine(double n) { return n >= 1 && n <= 9 && n == std::floor
 GuidedPage::GuidedPage(const GuidedInstance &instance) : Page(guidedDesign(instance)), instance_(instance)
 {
     connect(command1(), &QPushButton::clicked, this, [this] { next(); });
-    connect(command2(), &QPushButton::clicked, this, [this] { restart(); });
+    if (instance.ending == Ending::OffersRestart)
+        connect(command2(), &QPushButton::clicked, this, [this] { restart(); });
+    for (const WindowButton &shows : instance.windowButtons)
+        connect(controls().button(shows.button.name, shows.button.index), &QPushButton::clicked, this,
+                [window = shows.window] { showWindow(QString::fromLatin1(window)); });
 }
 
 QWidget *GuidedPage::control(GuidedRole role) const
 {
     switch (role) {
     case GuidedRole::Next: return command1();
-    case GuidedRole::Restart: return command2();
-    case GuidedRole::StepText: return box(instance_.stepText);
+    case GuidedRole::Restart: return instance_.ending == Ending::OffersRestart ? command2() : nullptr;
+    case GuidedRole::StepText: return instance_.stepText ? box(*instance_.stepText) : nullptr;
     }
     return nullptr;
 }
@@ -51,20 +55,26 @@ void GuidedPage::load()
     for (const auto &[ref, text] : instance_.loadTexts)
         box(ref)->setText(text);
     step_ = instance_.opening ? -1 : 0;
-    command2()->hide();
+    if (instance_.ending == Ending::OffersRestart)
+        command2()->hide();
 }
 
 void GuidedPage::finish()
 {
     done_ = true;
-    command2()->show();
-    command1()->hide();
+    switch (instance_.ending) {
+    case Ending::OffersRestart:
+        command2()->show();
+        command1()->hide();
+        break;
+    case Ending::DisablesNext: command1()->setEnabled(false); break;
+    }
 }
 
 void GuidedPage::next()
 {
     if (done_)
-        return; // "Suite" is hidden by then
+        return; // the next button is hidden or disabled by then
     const int last = int(instance_.steps.size());
     ++step_;
     if (step_ == 0) {
@@ -100,11 +110,16 @@ bool GuidedPage::takeNumbers(const NumbersOpening &opening)
 
 void GuidedPage::carryOut(const GuidedStep &step)
 {
-    box(instance_.stepText)->setText(QString::fromUtf8(step.text));
+    if (instance_.stepText && step.text)
+        box(*instance_.stepText)->setText(QString::fromUtf8(step.text));
     if (instance_.stepValue && step.value != StepValue::Left)
         box(*instance_.stepValue)->setText(valueText(step.value));
     if (instance_.prompt && step.prompt)
         box(*instance_.prompt)->setText(QString::fromUtf8(step.prompt));
+    for (const ControlRef &ref : step.shown)
+        controls().find(ref.name, ref.index)->show();
+    if (step.caption)
+        command1()->setText(QString::fromUtf8(step.caption));
     for (const char *line : step.lines)
         figure()->executer_instruction(QString::fromUtf8(line));
 }
@@ -121,4 +136,4 @@ QString GuidedPage::valueText(StepValue value) const
     return {};
 }
 
-} // namespace thales::constructions
+} // namespace thales::chapters
