@@ -1,6 +1,6 @@
 #include "chapters/common/guided_page.h"
 
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // a/b = c/x, worked out as a reduced fraction.
 #include "chapters/constructions/fourth_proportional.h"
 
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 
 #include "chapters/common/guided_page.h"
 #include "chapters/further/further_pages.h"
-#include "direct/pupil.h"
-#include "figure/figure_model.h"
-#include "figure/plane_control.h"
+#include "figure/model/figure_model.h"
+#include "figure/plane/plane_control.h"
+#include "tests/support/pupil.h"
 
 #include <QLineF>
 
