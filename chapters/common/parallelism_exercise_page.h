@@ -107,7 +107,8 @@ bool checkAnswers(page::TextBox &first, page::TextBox &second, ExpectedAnswers e
 // Shows or hides, on the page, every control that the table designs.
 void setShown(const page::Page &page, const page::ControlTable &controls, bool shown);
 
-// One parallelism exercise page: everything that tells it from the others.
+// One parallelism exercise page: everything that tells it from the others;
+// a field left out of a row takes the value most pages have.
 struct ParallelismExerciseInstance
 {
     const char *name;
@@ -119,8 +120,8 @@ struct ParallelismExerciseInstance
     page::ControlTable solution; // hidden at load, shown once both answers are right
     const char *lockLine;        // sent at each activation
     Activation activation;
-    bool revealHidesTools;  // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
-    const char *calculator; // shown by "Calculatrice", closed with the page
+    bool revealHidesTools = false;      // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
+    const char *calculator = "minical3"; // shown by "Calculatrice", closed with the page
 };
 
 // A parallelism exercise page: four lengths in the statement, the pupil types

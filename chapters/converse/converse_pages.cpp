@@ -52,7 +52,6 @@ constexpr ConverseIntroInstance searchPage(const char *name, const char *caption
             .caption = caption,
             .instruction = searchInstruction,
             .abscissa = abscissa,
-            .abscissaObject = "xm",
             .activationLines = showMAndN,
             .lengths = searchLengths,
             .quotients = greenQuotients,
@@ -142,8 +141,7 @@ const std::array<ParallelismExerciseInstance, 3> exercisePages = {{
      .solution = mnParallelToBc("et A, M, B et A, N C "),
      .lockLine = lockTriangle,
      .activation = Activation::LockThenFocus,
-     .revealHidesTools = true,
-     .calculator = "minical3"},
+     .revealHidesTools = true},
     {.name = "reciex2",
      .caption = "Réciproque du théorème de Thalès : exercice 2",
      .statement = "On sait que AM = 8.16, AB = 5.1, AN = 7.36 et AC = 4.6. Démontrer que les droites (MN) et (BC) "
@@ -154,8 +152,7 @@ const std::array<ParallelismExerciseInstance, 3> exercisePages = {{
      .solution = mnParallelToBc("et A, B, M et A, C, N "),
      .lockLine = lockTriangle,
      .activation = Activation::FocusThenLock,
-     .revealHidesTools = true,
-     .calculator = "minical3"},
+     .revealHidesTools = true},
     {.name = "reciex3",
      .caption = "Réciproque du théorème de Thalès : exercice 3",
      .statement = "On sait que AM = 3.57, AB = 5.1, AN = 3.22 et AC = 4.6. Démontrer que les droites (MN) et (BC) "
@@ -166,8 +163,7 @@ const std::array<ParallelismExerciseInstance, 3> exercisePages = {{
      .solution = mnParallelToBc("et B, A, M et C, A, N "),
      .lockLine = lockTriangle,
      .activation = Activation::FocusThenLock,
-     .revealHidesTools = true,
-     .calculator = "minical3"},
+     .revealHidesTools = true},
 }};
 
 // --- The space exercise and its remark ------------------------------------
@@ -289,7 +285,6 @@ const ReminderInstance centroidReminder = {
     .name = "p",
     .caption = "Propriété du centre de gravité",
     .statement = "Le centre de gravité d'un triangle est au tiers de chacune des médianes à partir de leur pied\r\n",
-    .statementWidth = 6012,
 };
 
 } // namespace thales::converse
