@@ -4,7 +4,7 @@
 // passed over. Read from real key presses, on pages opened through the menu
 // and worked as the pupil works them.
 
-#include "direct/pupil.h"
+#include "tests/support/pupil.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
