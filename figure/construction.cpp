@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace thales::figure {
@@ -15,13 +16,14 @@ using A = PlaneAction;
 
 // What each command asks for, step by step.
 const PlaneTool tools[] = {
-    {A::RemoveBuilt, "b", u"Cliquer sur l'objet construit à supprimer"},
-    {A::PointAnywhere, "s", u"Cliquer à l'endroit du point, dans le plan ou sur une ligne"},
-    {A::PointInPlane, "p", u"Cliquer à l'endroit du point"},
-    {A::PointOnLine, "L", u"Cliquer sur la droite, à l'endroit du point"},
-    {A::PointOnHalfLine, "H", u"Cliquer sur la demi-droite, à l'endroit du point"},
-    {A::PointOnSegment, "S", u"Cliquer sur le segment, à l'endroit du point"},
-    {A::PointOnCircle, "c", u"Cliquer sur le cercle, à l'endroit du point"},
+    {A::RemoveBuilt, "b", u"Cliquer sur l'objet construit à supprimer", false,
+     u"Impossible de supprimer %1, qui fait partie de la figure de départ."},
+    {A::PointAnywhere, "s", u"Cliquer à l'endroit du point, dans le plan ou sur une ligne", true},
+    {A::PointInPlane, "p", u"Cliquer à l'endroit du point", true},
+    {A::PointOnLine, "L", u"Cliquer sur la droite, à l'endroit du point", true},
+    {A::PointOnHalfLine, "H", u"Cliquer sur la demi-droite, à l'endroit du point", true},
+    {A::PointOnSegment, "S", u"Cliquer sur le segment, à l'endroit du point", true},
+    {A::PointOnCircle, "c", u"Cliquer sur le cercle, à l'endroit du point", true},
     {A::PointAtCoordinates, "nn", u"Abscisse du point :|Ordonnée du point :"},
     {A::PointAtAbscissa, "PPn", u"Cliquer sur l'origine du repère|Cliquer sur le point d'abscisse 1|Abscisse du point :"},
     {A::PointAtAngle, "cn", u"Cliquer sur le cercle|Angle en degrés :"},
@@ -74,7 +76,8 @@ const PlaneTool tools[] = {
     {A::Black, "o", u"Cliquer sur l'objet à mettre en noir"},
     {A::ThickStroke, "o", u"Cliquer sur l'objet à tracer en trait épais (ou en trait fin)"},
     {A::Hide, "o", u"Cliquer sur l'objet à cacher"},
-    {A::RenameBuilt, "B", u"Cliquer sur le point construit à renommer"},
+    {A::RenameBuilt, "B", u"Cliquer sur le point construit à renommer", false,
+     u"Impossible de renommer %1, qui fait partie de la figure de départ."},
     {A::ToggleName, "P", u"Cliquer sur le point dont le nom est à cacher ou à montrer"},
 };
 
@@ -380,6 +383,12 @@ QString promptOf(const PlaneTool &tool, int k)
     return k >= 0 && k < all.size() ? all[k] : QString();
 }
 
+QString promptOf(const PlaneTool &tool, int k, std::span<const Pick> bindings)
+{
+    const bool spot = k >= 0 && k < int(std::strlen(tool.picks)) && tool.picks[k] == char(Pick::Spot);
+    return spot && bindings.empty() ? promptOf(*planeTool(A::PointInPlane), 0) : promptOf(tool, k);
+}
+
 bool fits(const Figure &figure, int i, Pick pick)
 {
     const FigureObject &o = figure.object(i);
@@ -404,33 +413,136 @@ bool fits(const Figure &figure, int i, Pick pick)
     return false;
 }
 
-int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
-             std::span<const int> skip)
+namespace {
+
+// How far object i is drawn from `pos`, in pixels.
+double distanceTo(const Figure &figure, const ViewTransform &view, int i, QPointF pos)
 {
-    // A point counts as nearer than a line through it by this many pixels.
-    constexpr double pointBonus = 3;
+    const Value &v = figure.value(i);
+    if (const auto *p = std::get_if<Point>(&v))
+        return QLineF(view.toScreen(*p), pos).length();
+    if (const auto *l = std::get_if<Line>(&v))
+        return distanceToStraight(*l, view, pos);
+    if (const auto *c = std::get_if<Circle>(&v))
+        return distanceToCircle(*c, view, pos);
+    return std::numeric_limits<double>::infinity();
+}
+
+bool isPoint(const Figure &figure, int i) { return std::holds_alternative<Point>(figure.value(i)); }
+
+// The drawn object for which `fitting` holds nearest to `pos`, within reach;
+// any point within reach before the lines and circles.
+template <typename Fits>
+int nearest(const Figure &figure, const ViewTransform &view, QPointF pos, double within, std::span<const int> skip,
+            Fits fitting)
+{
     int best = -1;
+    bool bestIsPoint = false;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (int i = 0; i < figure.count(); ++i) {
-        if (std::find(skip.begin(), skip.end(), i) != skip.end() || !fits(figure, i, pick))
+        if (std::find(skip.begin(), skip.end(), i) != skip.end() || !fitting(i))
             continue;
-        const Value &v = figure.value(i);
-        double d = std::numeric_limits<double>::infinity();
-        double score = d;
-        if (const auto *p = std::get_if<Point>(&v)) {
-            d = QLineF(view.toScreen(*p), pos).length();
-            score = d - pointBonus;
-        } else if (const auto *l = std::get_if<Line>(&v)) {
-            d = score = distanceToStraight(*l, view, pos);
-        } else if (const auto *c = std::get_if<Circle>(&v)) {
-            d = score = distanceToCircle(*c, view, pos);
-        }
-        if (d <= within && score < bestDistance) {
-            bestDistance = score;
+        const double d = distanceTo(figure, view, i, pos);
+        const bool point = isPoint(figure, i);
+        if (!(d <= within) || (bestIsPoint && !point))
+            continue;
+        if (d < bestDistance || (point && !bestIsPoint)) {
+            bestDistance = d;
             best = i;
+            bestIsPoint = point;
         }
     }
     return best;
+}
+
+// What the pupil is told when a click finds nothing the step can take.
+QString nothingThere(Pick pick)
+{
+    switch (pick) {
+    case Pick::Point: return QStringLiteral("Pas de point à cet endroit.");
+    case Pick::Straight: return QStringLiteral("Pas de droite, de demi-droite ni de segment à cet endroit.");
+    case Pick::WholeLine: return QStringLiteral("Pas de droite à cet endroit.");
+    case Pick::HalfLine: return QStringLiteral("Pas de demi-droite à cet endroit.");
+    case Pick::Segment: return QStringLiteral("Pas de segment à cet endroit.");
+    case Pick::Circle: return QStringLiteral("Pas de cercle à cet endroit.");
+    case Pick::BuiltPoint: return QStringLiteral("Pas de point construit à cet endroit.");
+    case Pick::Drawn:
+    case Pick::Built: return QStringLiteral("Pas d'objet à cet endroit.");
+    case Pick::Spot:
+    case Pick::Place:
+    case Pick::Number: break;
+    }
+    return {};
+}
+
+} // namespace
+
+int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
+             std::span<const int> skip)
+{
+    return nearest(figure, view, pos, within, skip, [&](int i) { return fits(figure, i, pick); });
+}
+
+std::vector<Pick> spotBindings(const CommandTree &tree, const Restrictions &restrictions)
+{
+    std::vector<Pick> left;
+    for (const PlaneAction bound : {A::PointOnLine, A::PointOnHalfLine, A::PointOnSegment, A::PointOnCircle}) {
+        const auto rows = tree.rows();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const Command &c) { return c.action == static_cast<int>(bound); });
+        if (row != rows.end() && tree.allowed(*row, restrictions))
+            left.push_back(static_cast<Pick>(planeTool(bound)->picks[0]));
+    }
+    return left;
+}
+
+Designation designate(const Figure &figure, const ViewTransform &view, QPointF pos, double within,
+                      const PlaneTool &tool, int step, std::span<const Pick> bindings, std::span<const int> skip)
+{
+    if (step < 0 || step >= int(std::strlen(tool.picks)))
+        return {};
+    const Pick pick = static_cast<Pick>(tool.picks[step]);
+    if (pick == Pick::Number)
+        return {};
+    if (tool.placesPoint) {
+        if (const int there = objectAt(figure, view, pos, within, Pick::Point); there >= 0) {
+            const FigureObject &o = figure.object(there);
+            return {false, there,
+                    o.style.nameHidden ? QStringLiteral("Un point existe déjà à cet endroit.")
+                                       : QStringLiteral("Le point %1 existe déjà à cet endroit.").arg(o.name)};
+        }
+    }
+    int found = -1;
+    switch (pick) {
+    case Pick::Place: return {true, -1, {}};
+    case Pick::Spot:
+        found = nearest(figure, view, pos, within, skip, [&](int i) {
+            return std::any_of(bindings.begin(), bindings.end(), [&](Pick b) { return fits(figure, i, b); });
+        });
+        return {true, found, {}};
+    case Pick::Built:
+    case Pick::BuiltPoint:
+        // What lies there, built or not: a stored object is not passed over
+        // for a built one behind it.
+        found = objectAt(figure, view, pos, within, pick == Pick::Built ? Pick::Drawn : Pick::Point, skip);
+        if (found >= 0 && !figure.object(found).built) {
+            // A built object drawn over the stored one (a line drawn along a
+            // stored segment) is the one the pupil means.
+            const int built = objectAt(figure, view, pos, within, pick, skip);
+            if (built >= 0 && isPoint(figure, built) == isPoint(figure, found) &&
+                distanceTo(figure, view, built, pos) <= distanceTo(figure, view, found, pos) + 1)
+                found = built;
+        }
+        if (found >= 0 && !figure.object(found).built)
+            return {false, found,
+                    tool.storedRefusal ? QString::fromUtf16(tool.storedRefusal).arg(figure.object(found).name)
+                                       : QString()};
+        break;
+    default: found = objectAt(figure, view, pos, within, pick, skip); break;
+    }
+    if (found < 0)
+        return {false, -1, nothingThere(pick)};
+    return {true, found, {}};
 }
 
 bool Construction::nameTaken(const QString &name) const

@@ -38,6 +38,11 @@ struct PlaneTool
     PlaneAction action;
     const char *picks;        // one Pick letter per step
     const char16_t *prompts;  // one prompt per step, separated by '|'
+    // It puts a new point where the pupil clicks: never on a point already there.
+    bool placesPoint = false;
+    // It acts only on what the pupil built: what it says of a stored object
+    // clicked ("%1" is the object's name).
+    const char16_t *storedRefusal = nullptr;
 };
 
 // The tool of an action; nothing for actions without steps (undo, copy).
@@ -45,15 +50,39 @@ const PlaneTool *planeTool(PlaneAction action);
 std::span<const PlaneTool> planeTools();
 // The prompt of step `k` of a tool.
 QString promptOf(const PlaneTool &tool, int k);
+// The same, as the figure's restrictions leave the tool: a point placed with
+// "Point" is not said to go on a line where it cannot (`bindings`, below).
+QString promptOf(const PlaneTool &tool, int k, std::span<const Pick> bindings);
 
 // Whether object i of the figure can stand for a pick.
 bool fits(const Figure &figure, int i, Pick pick);
 
 // The drawn object fitting `pick` nearest to `pos` (pixels), within `within`
-// pixels; points win over lines and circles at the same place. -1 when none.
+// pixels; a point within reach wins over the lines and circles through it. -1
+// when none.
 // `skip` objects (already picked) are passed over.
 int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
              std::span<const int> skip = {});
+
+// The kinds of line and circle that a point placed with "Point" (a Spot pick)
+// may be bound to: those of the commands that build a point on a line, a
+// half-line, a segment or a circle which the restrictions leave. Elsewhere the
+// new point is free in the plane.
+std::vector<Pick> spotBindings(const CommandTree &tree, const Restrictions &restrictions);
+
+// What a click at `pos` (pixels) designates for step `step` of `tool`. Taken:
+// the object the step gets, -1 for a place of the plane. Refused: why, to be
+// told to the pupil, and the object that stands in the way when there is one
+// (the glow shows it as the pointer passes over it).
+struct Designation
+{
+    bool taken = false;
+    int object = -1;
+    QString why;
+};
+Designation designate(const Figure &figure, const ViewTransform &view, QPointF pos, double within,
+                      const PlaneTool &tool, int step, std::span<const Pick> bindings,
+                      std::span<const int> skip = {});
 
 // What the pupil designated so far, one entry per step.
 struct Picked

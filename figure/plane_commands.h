@@ -11,8 +11,11 @@
 // 2       Construire
 //   2-1     Point
 //     2-1-1   Point libre
-//       2-1-1-1 Point libre: in the plane, or bound to the line, half-line,
-//               segment or circle under the pointer
+//       2-1-1-1 Point libre: where the pupil clicks, bound to the line,
+//               half-line, segment or circle under the pointer only where
+//               the figure leaves the command below that builds a point on
+//               that kind of object (2-1-1-3 to 2-1-1-6); free in the plane
+//               elsewhere
 //       2-1-1-2 Point libre dans le plan (never bound)
 //       2-1-1-3 Point libre sur une droite
 //       2-1-1-4 Point libre sur une demi-droite
@@ -90,8 +93,13 @@
 // (2-2-1-2) through two points, the parallel (2-2-2-1) and the compass
 // (2-2-4-1). Everything that would give the answer away stays forbidden
 // there: the midpoint, a point at an abscissa, a length carried as a number,
-// measures, the homothety. Undo and removal touch only what the pupil built,
-// never an object of the stored figure.
+// measures, the homothety, and a point bound to a line or a circle, so that a
+// point placed by eye on the spot is free and stays behind when A or B moves.
+// The textbook construction needs none of them: u free, [Au), the compass
+// centred u through A and where it cuts [Au), the compass again from there,
+// the line through B and the third mark, the parallel through the second, and
+// where it cuts [AB]. Undo and removal touch only what the pupil built, never
+// an object of the stored figure.
 namespace thales::figure {
 
 // What the plane control runs for each runnable command.

@@ -30,6 +30,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     : FigureControl(parent)
     , figure_(std::move(figure))
     , restrictions_(figure_.forbiddenOptions)
+    , bindings_(spotBindings(planeCommandTree(), restrictions_))
 {
     prepareFigureWidget(*this);
     // Every pixel is drawn by the frame, white ground included.
@@ -245,30 +246,42 @@ void PlaneFigureControl::askNext()
         finish();
         return;
     }
-    const QString prompt = promptOf(*tool_, picked_.size());
     hovered_ = -1;
     if (currentPick() == Pick::Number) {
         naming_ = -1;
         entry_->clear();
         entry_->show();
-        say(prompt);
+        say(promptOf(*tool_, picked_.size(), bindings_));
         entry_->setFocus(Qt::OtherFocusReason);
     } else {
-        say(prompt + QStringLiteral("  (Échap : arrêter)"));
+        sayWaiting();
     }
+}
+
+void PlaneFigureControl::sayWaiting(const QString &why)
+{
+    const QString prompt = promptOf(*tool_, picked_.size(), bindings_) + QStringLiteral(" (Échap : arrêter)");
+    say(why.isEmpty() ? prompt : why + u' ' + prompt);
+}
+
+Designation PlaneFigureControl::designateAt(QPointF pos) const
+{
+    const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
+    return designate(figure_, view(), pos, hitDistance(), *tool_, picked_.size(), bindings_, skip);
 }
 
 void PlaneFigureControl::pickAt(QPointF pos)
 {
-    const Pick pick = currentPick();
-    int found = -1;
-    if (pick != Pick::Place) {
-        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-        found = objectAt(figure_, view(), pos, hitDistance(), pick, skip);
-        if (found < 0 && pick != Pick::Spot)
-            return; // nothing fitting there: the prompt stays
+    const Designation d = designateAt(pos);
+    if (!d.taken) {
+        // Nothing the step can take there: the pupil is told why, and what
+        // the command still waits for.
+        hovered_ = d.object;
+        sayWaiting(d.why);
+        update();
+        return;
     }
-    picked_.objects.push_back(found);
+    picked_.objects.push_back(d.object);
     picked_.places.push_back(view().toFigure(pos));
     picked_.numbers.push_back(0);
     askNext();
@@ -319,7 +332,7 @@ void PlaneFigureControl::finish()
     entry_->hide();
     askNext();
     if (!why.isEmpty())
-        say(why + QStringLiteral(" ") + promptOf(*tool_, 0));
+        sayWaiting(why);
     if (toName >= 0)
         startNaming(toName);
     changed();
@@ -607,11 +620,7 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (running_) {
-        const Pick pick = currentPick();
-        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-        const int over = pick == Pick::Place || pick == Pick::Number
-                             ? -1
-                             : objectAt(figure_, view(), event->position(), hitDistance(), pick, skip);
+        const int over = designateAt(event->position()).object;
         setCursor(Qt::CrossCursor);
         if (over != hovered_) {
             hovered_ = over;

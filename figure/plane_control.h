@@ -84,6 +84,10 @@ private:
     void finish();
     void stop();
     void say(const QString &text);
+    // Says what the waiting command wants next, after why the last click did
+    // not do it when there is a reason.
+    void sayWaiting(const QString &why = {});
+    Designation designateAt(QPointF pos) const;
     void entryDone();
     void startNaming(int point);
     void changed();
@@ -98,6 +102,7 @@ private:
     bool layoutPosted_ = false;
     Construction construction_{figure_};
     Restrictions restrictions_;
+    std::vector<Pick> bindings_; // what a point placed with "Point" may be bound to
     int dragged_ = -1;     // the point being dragged, or -1
     QPointF pressOffset_;  // from the pointer to the point, kept through the drag
     bool announced_ = false;
