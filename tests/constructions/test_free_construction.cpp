@@ -8,6 +8,7 @@
 #include "app/program.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,6 +88,7 @@ private slots:
     void escapeInTheNameBox();
     void glowLeavesWithThePointer();
     void doubleClickBuildsOnePoint();
+    void refusalShownWhole();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -429,6 +431,25 @@ void FreeConstructionTest::doubleClickBuildsOnePoint()
     QCOMPARE(builtNames(*o.figure), QStringList{"M"});
     clickAt(o.figure, at(o.figure, "A") + QPointF(200, -200)); // a second click elsewhere still builds
     QCOMPARE(builtNames(*o.figure), (QStringList{"M", "C"}));
+}
+
+// The longest prompt line, a refusal followed by what the command waits for,
+// is read whole inside the figure, wrapped if it must be.
+void FreeConstructionTest::refusalShownWhole()
+{
+    Opened o;
+    tool(o.figure, "2-2-2-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(-40, 150));
+    const auto *hint = o.figure->findChild<QLabel *>("consigne");
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->text().startsWith("Pas de droite, de demi-droite ni de segment à cet endroit. Cliquer sur"));
+    QVERIFY(o.figure->rect().contains(hint->geometry()));
+    const QRect room = hint->contentsRect().adjusted(hint->margin(), hint->margin(), -hint->margin(), -hint->margin());
+    const QRect needed = hint->fontMetrics().boundingRect(room, Qt::TextWordWrap, hint->text());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                            .arg(room.width()).arg(room.height())));
+    save(o.page, "cons1faire-refus.png");
 }
 
 QTEST_MAIN(FreeConstructionTest)
