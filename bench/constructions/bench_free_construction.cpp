@@ -4,9 +4,9 @@
 // the object under the pointer among 60 objects.
 
 #include "app/program.h"
-#include "figure/construction.h"
-#include "figure/figure_parser.h"
-#include "figure/plane_control.h"
+#include "figure/construction/construction.h"
+#include "figure/model/figure_parser.h"
+#include "figure/plane/plane_control.h"
 #include "page/page.h"
 
 #include "drag_step.h"
