@@ -1,5 +1,7 @@
 #include "figure/common/command_menu.h"
 
+#include "figure/common/figure_fonts.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -51,9 +53,7 @@ QLabel *addCommandHint(QWidget *control)
     hint->setObjectName(QStringLiteral("consigne"));
     hint->setAutoFillBackground(true);
     hint->setMargin(3);
-    QFont font = control->QWidget::font();
-    font.setPointSizeF(11);
-    hint->setFont(font);
+    hint->setFont(withPoints(control->QWidget::font(), hintPoints));
     hint->hide();
     return hint;
 }

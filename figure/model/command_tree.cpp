@@ -8,6 +8,19 @@ QString parentNumber(QStringView number)
     return dash < 0 ? QString() : number.left(dash).toString();
 }
 
+namespace {
+
+// parentNumber() of a row's own number, read in place: the tree is walked for
+// every command of every figure that opens, so no string is made for it.
+QLatin1StringView parentOfRow(const Command &c)
+{
+    const QLatin1StringView number(c.number);
+    const qsizetype dash = number.lastIndexOf(u'-');
+    return dash < 0 ? QLatin1StringView() : number.left(dash);
+}
+
+} // namespace
+
 Restrictions::Restrictions(const QStringList &lists)
 {
     for (const QString &list : lists)
@@ -44,7 +57,7 @@ std::vector<const Command *> CommandTree::children(QStringView parent) const
 {
     std::vector<const Command *> found;
     for (const Command &c : rows_)
-        if (parentNumber(QString::fromLatin1(c.number)) == parent)
+        if (parentOfRow(c) == parent)
             found.push_back(&c);
     return found;
 }

@@ -1,6 +1,7 @@
 #include "figure/plane/plane_control.h"
 
 #include "figure/common/figure_accessible.h"
+#include "figure/common/figure_fonts.h"
 #include "figure/construction/plane_commands.h"
 #include "figure/model/instructions.h"
 #include "figure/plane/figure_painter.h"
@@ -34,17 +35,13 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     // Every pixel is drawn by the frame, white ground included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    QFont names = font();
-    names.setPointSizeF(14);
-    setFont(names);
+    setFont(withPoints(font(), namePoints));
 
     const CommandTree &tree = planeCommandTree();
     if (tree.leavesChanges(restrictions_)) {
         // Something can be built: the strip, and the keyboard for Escape.
         strip_ = new CommandStrip(tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
-        QFont small = QWidget::font();
-        small.setPointSizeF(10);
-        strip_->setFont(small);
+        strip_->setFont(withPoints(QWidget::font(), stripPoints));
         setFocusPolicy(Qt::ClickFocus);
     }
     hint_ = addCommandHint(this);

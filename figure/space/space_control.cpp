@@ -2,6 +2,7 @@
 
 #include "figure/common/command_menu.h"
 #include "figure/common/figure_accessible.h"
+#include "figure/common/figure_fonts.h"
 #include "figure/common/point_drawing.h"
 #include "figure/model/instructions.h"
 #include "figure/space/space_painter.h"
@@ -39,9 +40,7 @@ SpaceFigureControl::SpaceFigureControl(Figure figure, QWidget *parent)
     prepareFigureWidget(*this);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    QFont names = font();
-    names.setPointSizeF(14);
-    setFont(names);
+    setFont(withPoints(font(), namePoints));
     const SpaceHeader &h = space_.definitions().spaceHeader;
     rotation_ = Rotation::fromStored(h.vertical, h.horizontal, h.frontal);
     centre_ = space_.freePointsCentre();
@@ -49,9 +48,7 @@ SpaceFigureControl::SpaceFigureControl(Figure figure, QWidget *parent)
         strip_ = new CommandStrip(
             spaceCommandTree(), restrictions_,
             [this](const Command &c) { runCommand(static_cast<SpaceAction>(c.action)); }, this);
-        QFont small = QWidget::font();
-        small.setPointSizeF(10);
-        strip_->setFont(small);
+        strip_->setFont(withPoints(QWidget::font(), stripPoints));
     }
     hint_ = addCommandHint(this);
     turnTimer_.setInterval(turnStepMilliseconds);
