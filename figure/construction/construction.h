@@ -23,8 +23,7 @@ bool fits(const Figure &figure, int i, Pick pick);
 
 // The drawn object fitting `pick` nearest to `pos` (pixels), within `within`
 // pixels; a point within reach wins over the lines and circles through it. -1
-// when none.
-// `skip` objects (already picked) are passed over.
+// when none. `skip` objects (already picked) are passed over.
 int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
              std::span<const int> skip = {});
 
@@ -37,8 +36,8 @@ std::vector<Pick> spotBindings(const Restrictions &restrictions);
 // point placed with "Point" is not said to go on a line where it cannot.
 QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings);
 
-// What a click at `pos` (pixels) designates for operand `k` of `command`. Taken:
-// the object the step gets, -1 for a place of the plane. Refused: why, to be
+// What a click at `pos` (pixels) designates for operand `k` of `command`.
+// Taken: the object the operand gets, -1 for a place of the plane. Refused: why, to be
 // told to the pupil, and the object that stands in the way when there is one
 // (the glow shows it as the pointer passes over it).
 struct Designation

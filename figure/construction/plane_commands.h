@@ -69,7 +69,6 @@ struct PlaneCommand
     const char *number = "";                // "2-1-3"
     const char16_t *caption = u"";          // as the context menu shows it
     const char16_t *shortCaption = nullptr; // on the tool strip; the caption when null
-    CommandEffect effect = CommandEffect::Group;
     Act act = Act::None;
     const char *operands = "";              // one Pick letter per operand
     const char16_t *prompts = u"";          // one prompt per operand, separated by '|'
@@ -83,6 +82,8 @@ struct PlaneCommand
     // clicked ("%1" is the object's name).
     const char16_t *storedRefusal = nullptr;
 
+    // What it may do to the figure, as the tree judges restrictions by it.
+    CommandEffect effect() const;
     int operandCount() const;
     Pick operand(int k) const { return static_cast<Pick>(operands[k]); }
     QString prompt(int k) const;
