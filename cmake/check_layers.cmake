@@ -8,7 +8,10 @@
 # holds a CMakeLists.txt (build folders hold none). A quoted include is looked
 # for as the compiler looks for it: beside the including file, then from ROOT,
 # then in the folders above the including file. Only the files moc writes
-# (*.moc) may be found nowhere.
+# (*.moc) may be found nowhere. An include in angle brackets is looked for from
+# ROOT alone, which every library has on its include path: found there, it is
+# checked as a quoted one; found nowhere, it is a header of Qt or of the
+# standard library.
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT ROOT)
@@ -106,18 +109,29 @@ foreach(source IN LISTS sources)
   string(SUBSTRING "${allowed}" 1 -1 allowed)
   string(REPLACE "," ";" allowed "${allowed}")
 
-  file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
-    set(name "${CMAKE_MATCH_1}")
-    # Where the compiler finds it: beside the file, from the root, above the file.
     set(target "")
-    set(places "${dir}" "")
-    set(up "${dir}")
-    while(up MATCHES "^(.*)/[^/]+$")
-      set(up "${CMAKE_MATCH_1}")
-      list(APPEND places "${up}")
-    endwhile()
+    if(line MATCHES "include[ \t]*<([^>]+)>")
+      # Where the compiler finds it: from the root.
+      set(name "${CMAKE_MATCH_1}")
+      set(places)
+      if(NOT EXISTS "${ROOT}/${name}" OR IS_DIRECTORY "${ROOT}/${name}")
+        continue()
+      endif()
+      set(target "${ROOT}/${name}")
+      cmake_path(NORMAL_PATH target)
+    else()
+      string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+      set(name "${CMAKE_MATCH_1}")
+      # Where the compiler finds it: beside the file, from the root, above the file.
+      set(places "${dir}" "")
+      set(up "${dir}")
+      while(up MATCHES "^(.*)/[^/]+$")
+        set(up "${CMAKE_MATCH_1}")
+        list(APPEND places "${up}")
+      endwhile()
+    endif()
     foreach(place IN LISTS places)
       if(place STREQUAL "")
         set(candidate "${ROOT}/${name}")

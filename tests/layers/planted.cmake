@@ -34,14 +34,18 @@ set(cases
   "chapters/direct/planted.cpp|chapters/further/further_pages.h"   # sideways: one chapter, another
   "chapters/common/planted.h|chapters/direct/direct_pages.cpp"     # up: the common part of the chapters
   "tests/shell/planted.cpp|tests/figure/fixture.h"                 # sideways: one test folder, another
+  "figure/model/planted.h|<page/page.h>"                           # up, in angle brackets
+  "chapters/converse/planted.h|<chapters/further/further_pages.h>" # sideways, in angle brackets
   "tests/shell/planted.cpp|tests/shell/missing.h"                  # an include found nowhere
   "unlisted/planted.h|numbers/numbers.h")                          # a folder the table does not hold
 
 function(write_source path include)
   if(include STREQUAL "")
     file(WRITE ${WORK}/${path} "#pragma once\n")
+  elseif(include MATCHES "^<")
+    file(WRITE ${WORK}/${path} "#pragma once\n\n#include <vector>\n#include ${include}\n")
   else()
-    file(WRITE ${WORK}/${path} "#pragma once\n\n#include \"${include}\"\n")
+    file(WRITE ${WORK}/${path} "#pragma once\n\n#include <QString>\n#include \"${include}\"\n")
   endif()
   string(REGEX MATCH "^[^/]+" top "${path}")
   file(TOUCH ${WORK}/${top}/CMakeLists.txt)
