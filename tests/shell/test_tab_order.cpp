@@ -232,7 +232,23 @@ class TabOrderTest : public QObject
             {"guided proof", "autresex6", nothing, "autresex6", "Text3", {"Text3", "Command1"}},
             {"guided proof, every step shown", "autresex6", clicked("Command1", 5), "autresex6", "Command2(0)",
              {"Text3", "Command2(0)", "Command2(1)", "Command2(2)", "Command2(3)", "Command2(4)"}},
+            {"guided proof, two steps", "autresex6", clicked("Command1", 2), "autresex6", "Command1",
+             {"Text3", "Command1", "Command2(0)", "Command2(1)"}},
             {"reminder of the proof", "p1", nothing, "p1", "-", {}},
+            {"parallelism exercise, focus first", "reciex2", nothing, "reciex2", "Text2(6)",
+             {"Text3", "Command2", "Text2(6)", "Text2(9)", "Command1"}},
+            {"fourth proportional, refused", "cons4p",
+             [](QWidget *page) {
+                 type(page, "Text4(1)", "0");
+                 click(page, "Command1");
+             },
+             "cons4p", "Command2", {"Command2"}},
+            {"length exercise, last box then Vérifier revealed", "quorvexex2",
+             [](QWidget *page) {
+                 type(page, "Text1(19)", "3");
+                 dragBy(page, "M", {12, 9});
+             },
+             "quorvexex2", "Text1(19)", {"Text3", "Text1(10)", "Text1(12)", "Text1(11)", "Text1(13)", "Text1(14)", "Text1(16)", "Text1(17)", "Text1(19)", "Command1", "Command2"}},
             {"fourth proportional", "cons4p", nothing, "cons4p", "Text4(0)",
              {"Text4(0)", "Text4(1)", "Text4(2)", "Command1"}},
             {"fourth proportional, first step", "cons4p", clicked("Command1"), "cons4p", "Command1", {"Command1"}},
