@@ -43,15 +43,35 @@ double distanceToCircle(const Circle &c, const ViewTransform &view, QPointF pos)
 
 } // namespace
 
-QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings)
+namespace {
+
+// The command that places a point anywhere in the plane: how a point placed
+// with "Point" is spoken of where it cannot go on a line.
+const PlaneCommand *pointInThePlane()
 {
-    if (k < 0 || k >= command.operandCount() || command.operand(k) != Pick::Spot || !bindings.empty())
-        return command.prompt(k);
-    // As the command that places a point anywhere in the plane says it.
     for (const PlaneCommand &row : planeCommands())
         if (row.placesPoint && row.operandCount() == 1 && row.operand(0) == Pick::Place)
-            return row.prompt(0);
-    return command.prompt(k);
+            return &row;
+    return nullptr;
+}
+
+bool freeInThePlaneOnly(const PlaneCommand &command, int k, std::span<const Pick> bindings)
+{
+    return k >= 0 && k < command.operandCount() && command.operand(k) == Pick::Spot && bindings.empty() &&
+           pointInThePlane();
+}
+
+} // namespace
+
+QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings)
+{
+    return freeInThePlaneOnly(command, k, bindings) ? pointInThePlane()->prompt(0) : command.prompt(k);
+}
+
+QString captionOf(const PlaneCommand &command, std::span<const Pick> bindings)
+{
+    return QString::fromUtf16(freeInThePlaneOnly(command, 0, bindings) ? pointInThePlane()->caption
+                                                                        : command.caption);
 }
 
 bool fits(const Figure &figure, int i, Pick pick)

@@ -35,6 +35,8 @@ std::vector<Pick> spotBindings(const Restrictions &restrictions);
 // The prompt of operand `k` as the figure's restrictions leave the command: a
 // point placed with "Point" is not said to go on a line where it cannot.
 QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings);
+// The caption of `command` as the restrictions leave it, on the same ground.
+QString captionOf(const PlaneCommand &command, std::span<const Pick> bindings);
 
 // What a click at `pos` (pixels) designates for operand `k` of `command`.
 // Taken: the object the operand gets, -1 for a place of the plane. Refused: why, to be

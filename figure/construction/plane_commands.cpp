@@ -179,7 +179,7 @@ const PlaneCommand rows[] = {
     {.number = "2-2-2", .caption = u"Droite de direction donnée"},
     {.number = "2-2-2-1", .caption = u"Parallèle à une droite passant par un point", .shortCaption = u"Parallèle",
      .act = Act::Build, .operands = "lP",
-     .prompts = u"Cliquer sur la droite à laquelle la parallèle est parallèle|Cliquer sur le point par lequel elle passe",
+     .prompts = u"Cliquer sur la droite à laquelle tracer une parallèle|Cliquer sur le point par lequel passe la parallèle",
      .recipe = [](Builder &m) { m.add(Kind::ParallelLine, {obj(m.pick(0)), obj(m.pick(1))}); return true; }},
     {.number = "2-2-2-2", .caption = u"Perpendiculaire à une droite passant par un point",
      .act = Act::Build, .operands = "lP",

@@ -110,6 +110,10 @@ void ToolSession::finish()
     }
     picked_.clear();
     hovered_ = -1;
+    if (!canRun(*command_)) {
+        stop(); // nothing left it can act on (the last built object removed)
+        return;
+    }
     askNext();
     if (!why.isEmpty())
         sayWaiting(why);

@@ -32,6 +32,9 @@ public:
     bool allowed(const PlaneCommand &command) const;
     bool canRun(const PlaneCommand &command) const;
 
+    // A command's caption as the figure leaves it (captionOf).
+    QString caption(const PlaneCommand &command) const { return captionOf(command, bindings_); }
+
     const PlaneCommand *waiting() const { return command_; }
     // The prompt line: what the waiting command wants next (after why the
     // last click or entry did not give it); empty when nothing waits.

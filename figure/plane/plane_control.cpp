@@ -26,6 +26,22 @@
 
 namespace thales::figure {
 
+// The commands' captions under `root` (menus, the strip's tooltips) as this
+// figure leaves the commands.
+static void captionsAsLeft(QObject &root, const ToolSession &session)
+{
+    for (const PlaneCommand &row : planeCommands()) {
+        const QString caption = session.caption(row);
+        if (caption == QString::fromUtf16(row.caption))
+            continue;
+        const QString number = QString::fromLatin1(row.number);
+        for (QAction *a : root.findChildren<QAction *>(QStringLiteral("commande-") + number))
+            a->setText(caption);
+        for (QToolButton *b : root.findChildren<QToolButton *>(QStringLiteral("outil-") + number))
+            b->setToolTip(caption);
+    }
+}
+
 PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     : FigureControl(parent)
     , figure_(std::move(figure))
@@ -42,6 +58,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         // Something can be built: the strip, and the keyboard for Escape.
         strip_ = new CommandStrip(tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
         strip_->setFont(withPoints(QWidget::font(), stripPoints));
+        captionsAsLeft(*strip_, session_);
         setFocusPolicy(Qt::ClickFocus);
     }
     drag_.keepInSight(strip_);
@@ -334,6 +351,7 @@ void PlaneFigureControl::openMenuAt(QPoint global)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillCommandMenu(*menu, planeCommandTree(), restrictions_, [this](const Command &c) { runCommand(c); },
                     [this](const Command &c) { return canRun(c); });
+    captionsAsLeft(*menu, session_);
     if (menu->isEmpty()) {
         delete menu;
         return;

@@ -281,7 +281,11 @@ void FigureToolsTest::removalTakesWhatGlows()
                                        "Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
     clickAt(c, at(c, "C"));                                 // C, and c1 built on it
     QCOMPARE(builtNames(*c), QStringList{});
-    QCOMPARE(c->hint(), QStringLiteral("Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
+    // Nothing built is left to remove: the tool stops rather than wait, its
+    // button greyed, for what cannot be clicked.
+    QVERIFY(!c->runningCommand());
+    QCOMPARE(c->hint(), QString());
+    QVERIFY(!c->toolStrip()->button(u"1-2")->isChecked());
 
     tool(c, "2-2-1-1");                                     // (AB), along the stored [AB]
     clickAt(c, at(c, "A"));
@@ -317,8 +321,8 @@ void FigureToolsTest::whatAWaitingCommandSays_data()
     QTest::newRow("Compas, empty ground") << "2-2-4-1" << "" << "" << "Cliquer sur le centre du cercle" + stop
                                           << "Pas de point à cet endroit. Cliquer sur le centre du cercle" + stop;
     QTest::newRow("Parallèle, on a point off every line")
-        << "2-2-2-1" << "C" << "" << "Cliquer sur la droite à laquelle la parallèle est parallèle" + stop
-        << lines + "Cliquer sur la droite à laquelle la parallèle est parallèle" + stop;
+        << "2-2-2-1" << "C" << "" << "Cliquer sur la droite à laquelle tracer une parallèle" + stop
+        << lines + "Cliquer sur la droite à laquelle tracer une parallèle" + stop;
     QTest::newRow("Intersection, empty ground") << "2-1-3" << "" << "" << "Cliquer sur une première droite" + stop
                                                 << lines + "Cliquer sur une première droite" + stop;
     QTest::newRow("Droite ∩ cercle, empty ground") << "2-1-4-1" << "" << "" << "Cliquer sur la droite" + stop
@@ -359,7 +363,7 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed_data()
     QTest::addColumn<QString>("restrictions");
     QTest::addColumn<QString>("on"); // the object clicked
     QTest::addColumn<bool>("bound");
-    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("prompt"); // the caption in the menus goes with it
     const QString anywhere = QStringLiteral("Cliquer à l'endroit du point, dans le plan ou sur une ligne");
     const QString plane = QStringLiteral("Cliquer à l'endroit du point");
     const QString all = QStringLiteral("Options interdites: 3,4,5,6");
@@ -389,6 +393,20 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed()
     Hosted h(planeText(lines, {restrictions}), QSize(600, 600));
     PlaneFigureControl *c = h.control;
     const Figure &f = c->figure();
+    // The command's caption, in the context menu and the tool strip, says
+    // what its prompt says.
+    const QString caption = prompt.endsWith(u"ligne") ? QStringLiteral("Point libre (dans le plan ou sur une ligne)")
+                                                      : QStringLiteral("Point libre dans le plan");
+    rightClick(c, QPoint(10, 300));
+    QTRY_VERIFY(c->openMenu() && c->openMenu()->isVisible());
+    QList<QAction *> actions = c->openMenu()->findChildren<QAction *>("commande-2-1-1-1");
+    QCOMPARE(actions.size(), 1);
+    c->openMenu()->close();
+    actions += c->toolStrip()->findChildren<QAction *>("commande-2-1-1-1");
+    for (const QAction *a : actions)
+        QCOMPARE(a->text(), caption);
+    for (const QToolButton *b : c->toolStrip()->findChildren<QToolButton *>("outil-2-1-1-1"))
+        QCOMPARE(b->toolTip(), caption);
     c->runCommand(*planeCommandTree().find(u"2-1-1-1"));
     QCOMPARE(c->hint(), prompt + " (Échap : arrêter)");
     const int curve = f.indexOf(on);
