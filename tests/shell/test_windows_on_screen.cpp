@@ -311,17 +311,39 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
     desktopShot(QStringLiteral("page-") + name);
 }
 
+// The about box is a window of its own, as every window of the program: no
+// owner, so no window stands above it or takes it along when minimised. It
+// keeps out of the taskbar, asks for neither minimise nor maximise, and is
+// shown once.
 void WindowsOnScreenTest::aboutBoxStaysOutOfTheTaskbar()
 {
     QWidget *about = showAndWait(QStringLiteral("athales"));
     QVERIFY(about);
+    const QString owner = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_TRANSIENT_FOR")});
+    QVERIFY2(owner.contains(QStringLiteral("not found")), qPrintable(owner));
     QVERIFY(atoms(about, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
-    // The pages and calculators keep their taskbar buttons.
+    const QStringList allowed = atoms(about, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed.join(u' ')));
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!allowed.contains(QLatin1String(action)), qPrintable(allowed.join(u' ')));
+    // What the box asks the window manager for: its functions and title bar
+    // boxes name neither minimise nor maximise.
+    const QStringList hints = atoms(about, "_MOTIF_WM_HINTS");
+    QCOMPARE(hints.size(), 5);
+    const uint functions = hints[1].toUInt(nullptr, 16);
+    const uint decorations = hints[2].toUInt(nullptr, 16);
+    constexpr uint minimise = 0x8, maximise = 0x10, minimiseBox = 0x20, maximiseBox = 0x40;
+    QVERIFY2(!(functions & (minimise | maximise)), qPrintable(hints.join(u' ')));
+    QVERIFY2(!(decorations & (minimiseBox | maximiseBox)), qPrintable(hints.join(u' ')));
+    // The pages and calculators keep their taskbar buttons; the about box, chosen again, is the same window.
     for (const char *name : {"thales1", "minical2"}) {
         QWidget *window = showAndWait(QString::fromLatin1(name));
         QVERIFY(window);
         QVERIFY2(!atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), name);
     }
+    QCOMPARE(showAndWait(QStringLiteral("athales")), about);
+    QVERIFY(becomesActive(about));
+    QVERIFY(onTop(about));
 }
 
 // Another program takes the focus; the pupil comes back to the page: that is
