@@ -2,6 +2,7 @@
 // which minimises, resizes and activates windows as the pupil's desktop does.
 // What the window manager did is read back from the window system itself.
 #include "app/program.h"
+#include "desktop.h"
 #include "page/page.h"
 
 #include <QApplication>
@@ -15,23 +16,12 @@
 #include <cstring>
 
 using thales::app::Program;
+using thales::desktop::desktopSize;
+using thales::desktop::placeOnScreen;
+using thales::desktop::run;
+using thales::desktop::windowId;
 
 namespace {
-
-// Runs one of the desktop's command-line tools and returns what it printed.
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
-                 process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-QString windowId(const QWidget *window) { return QString::number(window->winId()); }
 
 // The atoms of a window's list property, as the window manager left them
 // ("_NET_WM_STATE_HIDDEN", "_NET_WM_ACTION_CLOSE", ...).
@@ -96,18 +86,6 @@ bool becomesActive(const QWidget *window)
     return false;
 }
 
-// Where the window system has put the window's client area.
-QRect placeOnScreen(const QWidget *window)
-{
-    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)});
-    auto value = [&shown](const char *label) {
-        static const QRegularExpression number(QStringLiteral("(-?\\d+)"));
-        const qsizetype at = shown.indexOf(QLatin1String(label));
-        return at < 0 ? 0 : number.match(shown, at + qsizetype(std::strlen(label))).captured(1).toInt();
-    };
-    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
-}
-
 // The screen shows the window's client area, as far as it lies on the
 // screen, as the window draws itself.
 bool drawnOnScreen(QWidget *window)
@@ -136,13 +114,6 @@ bool drawnOnScreen(QWidget *window)
         }
     }
     return true;
-}
-
-// The size of the desktop the test runs on, as its run asked for it ("1366x768x24").
-QSize desktopSize()
-{
-    const QStringList parts = qEnvironmentVariable("THALES_DESKTOP_SCREEN").split(u'x');
-    return parts.size() >= 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
 }
 
 // The whole desktop as the pupil sees it, into the build tree.
