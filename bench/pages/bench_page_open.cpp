@@ -9,7 +9,7 @@
 // is a page gets a benchmark of its own, so a page added to the program is
 // measured with no change here. On a 1920 x 1080 screen (offscreen platform).
 
-#include "app/program.h"
+#include "offscreen_program.h"
 #include "page/page.h"
 
 #include <benchmark/benchmark.h>
@@ -102,12 +102,7 @@ QStringList pagesOf(thales::page::WindowRegistry &registry)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THALES_SCREEN);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    thales::app::Program program;
-    program.start();
-    QCoreApplication::processEvents();
+    bench::OffscreenProgram program(argv[0], THALES_SCREEN);
 
     const QStringList pages = pagesOf(program.registry());
     for (const QString &name : pages) {

@@ -1,10 +1,13 @@
 // The controls a page is built of, driven as the pupil drives them.
 #include "page/control_set.h"
 #include "page/fonts.h"
+#include "page/top_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +51,21 @@ bool isPlain(const QImage &image)
     return true;
 }
 
+// Notes the identity of each palette a button's panel is drawn with: what,
+// with its state and size, names the pixmap the style keeps of it.
+class PanelPalettes : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QSet<qint64> keys;
+};
+
 } // namespace
 
 class ControlsTest : public QObject
@@ -68,6 +86,7 @@ private slots:
     void arraysByIndex();
     void buttonsCanBeRecaptionedHiddenAndDisabled();
     void lineOfGivenWidth();
+    void buttonsOfAWindowBuiltAgainAreDrawnAsBefore();
 };
 
 void ControlsTest::typingAndTheChangeNotification()
@@ -277,6 +296,40 @@ void ControlsTest::lineOfGivenWidth()
     const QImage image = line->grab().toImage();
     for (int y = 0; y < 4; ++y)
         QCOMPARE(image.pixelColor(image.width() / 2, y), QColor(255, 0, 0));
+}
+
+// A page closed and opened again is built afresh, palettes included; its
+// buttons are drawn as the first time, so that the style finds the pixmaps it
+// kept of them instead of keeping new ones at every opening.
+void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore()
+{
+    const QString styleBefore = QApplication::style()->name();
+    auto *style = new PanelPalettes;
+    QApplication::setStyle(style); // owned by the application from here on
+    const ControlTable buttons{{.kind = ControlKind::Button,
+                                .name = QStringLiteral("Command1"),
+                                .index = 0,
+                                .text = QStringLiteral("Vérifier"),
+                                .place = {120, 120, 1332, 372}},
+                               {.kind = ControlKind::Button,
+                                .name = QStringLiteral("Command2"),
+                                .index = 0,
+                                .text = QStringLiteral("P"),
+                                .place = {120, 600, 612, 492}}};
+    QList<QSet<qint64>> drawn;
+    for (int opening = 0; opening < 3; ++opening) {
+        TopLevelWindow window({.name = QStringLiteral("page"), .caption = QStringLiteral("Page")});
+        window.resize(400, 300);
+        ControlSet controls;
+        controls.build(&window, buttons, TwipScale(96, 96));
+        style->keys.clear();
+        window.grab();
+        drawn << style->keys;
+    }
+    QVERIFY(!drawn[0].isEmpty());
+    QCOMPARE(drawn[1], drawn[0]);
+    QCOMPARE(drawn[2], drawn[0]);
+    QApplication::setStyle(styleBefore);
 }
 
 QTEST_MAIN(ControlsTest)
