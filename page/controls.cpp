@@ -1,5 +1,6 @@
 #include "page/controls.h"
 
+#include "figure/common/kept_palette.h"
 #include "page/fonts.h"
 
 #include <QFocusEvent>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace thales::page {
 
@@ -25,26 +25,6 @@ QString withCrLf(const QString &plain)
     QString text = plain;
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
-}
-
-// The style keeps each button it draws in a pixmap cache, under a key made of
-// the button's state, its size and its palette's identity. Every page builds
-// its palettes afresh, so each opening of a page would store its buttons again
-// under keys that no later page finds, and the cache's table of keys would
-// grow with every page opened and closed. Buttons are drawn with one palette
-// per set of colours instead, kept for the whole run: the same button of a
-// page opened again finds its pixmap.
-QPalette sharedPalette(const QPalette &palette)
-{
-    static std::vector<QPalette> palettes;
-    for (const QPalette &kept : palettes)
-        if (kept == palette)
-            return kept; // a copy, with the kept palette's identity
-    // The program has a handful of colour sets; past that, no more are kept.
-    if (palettes.size() >= 64)
-        return palette;
-    palettes.push_back(palette);
-    return palette;
 }
 
 QString firstLine(const QString &text)
@@ -183,7 +163,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = sharedPalette(option.palette);
+    option.palette = figure::keptPalette(option.palette);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
