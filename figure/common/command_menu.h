@@ -35,7 +35,8 @@ QLabel *addCommandHint(QWidget *control);
 // no screen.
 QRect shownPart(const QWidget &control);
 
-// Puts a control's hint at the bottom left of the part its screen shows.
+// Puts a control's hint at the bottom left of the part its screen shows,
+// wrapped when it is wider than that part.
 void placeCommandHint(QLabel &hint);
 
 // A small row of buttons along the top edge of a control: one button per
@@ -56,6 +57,12 @@ public:
 
     // Sets the buttons out in as many rows as it takes to stay within `maxWidth`.
     void arrange(int maxWidth);
+
+    // The strip with the few pixels above it, in its control: the figure shows
+    // nothing there. Empty while the strip is hidden.
+    QRect shelf() const;
+    // The strip's distance from its control's top edge.
+    static constexpr int edgeGap = 4;
 
     // Most buttons shown one by one; more make one button per top command.
     static constexpr int maxSingleButtons = 12;
