@@ -34,7 +34,9 @@ AboutBox::AboutBox(QWidget *parent)
     : page::TopLevelWindow({.name = QStringLiteral("athales"),
                             .caption = QStringLiteral("A propos"),
                             .role = page::WindowRole::Dialog,
-                            .flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                            // A window of its own, as every other one: a tool window or a
+                            // dialog would get the program's leader window as its owner.
+                            .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                                      | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                             .inTaskbar = false},
                            parent)

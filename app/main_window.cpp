@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace thales::app {
 
@@ -71,6 +72,9 @@ MainWindow::MainWindow(page::WindowRegistry &registry, QWidget *parent) : QMainW
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
+    // Maximised is a request that only a window manager carries out: without
+    // one (a kiosk, a bare X session) the window fills the screen all the same.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     // The central widget follows the client area at every resize.

@@ -1,5 +1,6 @@
 #include "page/controls.h"
 
+#include "figure/common/kept_palette.h"
 #include "page/fonts.h"
 
 #include <QFocusEvent>
@@ -7,6 +8,8 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -153,6 +156,15 @@ CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushBut
 {
     setFont(designFont());
     setAutoDefault(false);
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = figure::keptPalette(option.palette);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 LineControl::LineControl(QWidget *parent) : QWidget(parent)

@@ -71,6 +71,9 @@ class CommandButton : public QPushButton
     Q_OBJECT
 public:
     explicit CommandButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A horizontal rule of a given width in pixels, drawn across its own box.

@@ -23,6 +23,8 @@ paquets=(
   libxcb-cursor0
   xdotool
   x11-utils
+  # The system call tracer, that sees every program the course would start.
+  strace
 )
 
 manquants=()

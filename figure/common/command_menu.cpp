@@ -1,15 +1,36 @@
 #include "figure/common/command_menu.h"
 
 #include "figure/common/figure_fonts.h"
+#include "figure/common/kept_palette.h"
 
 #include <QLabel>
 #include <QScreen>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace thales::figure {
 namespace {
+
+// A button of the strip, drawn with a palette kept for the whole run, so that
+// the style finds again the pixmaps it kept of the strip of a page opened before.
+class StripButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.palette = keptPalette(option.palette);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
 
 QString captionOf(const Command &c) { return QString::fromUtf16(c.caption); }
 
@@ -98,7 +119,7 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
     setFocusPolicy(Qt::NoFocus);
 
     auto addButton = [&](const Command &c) {
-        auto *b = new QToolButton(this);
+        auto *b = new StripButton(this);
         const QString number = QString::fromLatin1(c.number);
         b->setObjectName(QStringLiteral("outil-") + number);
         b->setText(shortCaptionOf(c));

@@ -45,7 +45,9 @@ std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin,
         else
             smax = std::min(smax, r);
     }
-    if (smin > smax)
+    // A line whose direction is lost on screen (shorter than a double counts
+    // at its place) reaches no end of the area: there is nothing to draw.
+    if (!(smin <= smax) || !std::isfinite(smin) || !std::isfinite(smax))
         return std::nullopt;
     return std::make_pair(smin, smax);
 }

@@ -36,6 +36,11 @@ std::optional<Polyhedron3> convexHull(const std::vector<Point3> &vertices)
                 if (length <= eps * 1e9 * eps)
                     continue; // three vertices on one line
                 normal = (1 / length) * normal;
+                // So near one line, the three can leave their own plane
+                // (rounding tilts it); such a plane is no face.
+                if (std::abs(dot(normal, vertices[j] - vertices[i])) > eps ||
+                    std::abs(dot(normal, vertices[k] - vertices[i])) > eps)
+                    continue;
                 bool above = false;
                 bool below = false;
                 std::vector<int> corners;

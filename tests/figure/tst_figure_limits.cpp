@@ -88,6 +88,8 @@ private slots:
     void hugeCircles_data();
     void hugeCircles();
     void freeRealsThatAreNotNumbers();
+    void windowFarWiderThanHigh_data();
+    void windowFarWiderThanHigh();
     void randomDragsOverEveryFigure_data();
     void randomDragsOverEveryFigure();
     void randomMouseDragsOverEveryFigure_data() { randomDragsOverEveryFigure_data(); }
@@ -278,6 +280,31 @@ void FigureLimitsTest::freeRealsThatAreNotNumbers()
     QVERIFY(f.setFreeReal("xm", 0.4));
     QCOMPARE(*f.numberValue("xm"), 0.4);
     QVERIFY(exists(f, "M"));
+}
+
+// A window a hundred billion units wide and a few thousandths of a pixel
+// high, with two points a pixel's hundred-millionth apart and the line through
+// them: the control draws it at every size, the line's direction lost.
+void FigureLimitsTest::windowFarWiderThanHigh_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(240, 220), QSize(576, 540), QSize(1152, 1080), QSize(820, 768), QSize(1, 1)})
+        QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()))) << size;
+}
+
+void FigureLimitsTest::windowFarWiderThanHigh()
+{
+    QFETCH(QSize, size);
+    const QStringList lines = freePoint("A", 0, 0) +
+                              QStringList{"B point libre", "   Objet libre B, paramètres: 0.00000000180, 0", "Droite (AB)"};
+    auto control =
+        creerControleFigure(planeText(lines, {}, "Position de Roxy: Xmin: -0100000000001, Xmax: 0.00000000001, Ymax: 0.000000"));
+    QVERIFY(control);
+    control->resize(size);
+    control->grab();
+    const Figure &f = qobject_cast<PlaneFigureControl *>(control.get())->figure();
+    QCOMPARE(nonFinite(f), QString());
+    QVERIFY(exists(f, "B"));
 }
 
 // A seeded walk over every plane figure: each step drags a free point onto

@@ -141,6 +141,7 @@ private slots:
     void solidOfTheStoredTetrahedron();
     void constructionsThatDoNotExist_data();
     void constructionsThatDoNotExist();
+    void solidsAtTheEdgeOfFlat();
     void storedViewHidesOneEdge();
     void hiddenEdgesMatchBruteForce_data();
     void hiddenEdgesMatchBruteForce();
@@ -271,6 +272,53 @@ void SpaceFigureTest::constructionsThatDoNotExist()
     const Projection view(Rotation::fromStored(-20, 25, 0), f.freePointsCentre(), QSizeF(400, 300), 0.1);
     const SpaceScene scene = buildScene(f, view, QRectF(0, 0, 400, 300));
     QVERIFY(!scene.points.empty());
+}
+
+// Tetrahedra about as flat as the tolerance of a solid: the one the
+// exercise's tetrahedron ADCB becomes after a few moves of its vertices, and a
+// seeded run of slivers (a vertex a little off the plane of the others, or
+// three a little off one line). Each is either no solid, or a sound one:
+// every face has three corners or more, in its plane, with every other vertex
+// on its inner side.
+void SpaceFigureTest::solidsAtTheEdgeOfFlat()
+{
+    std::vector<std::vector<Point3>> cases{{{0.38022265152499984, 1.9004458950899998, -1.7622514575750001},
+                                            {0.47105320751194441, 5.2767828502506244, -2.9339977107511812},
+                                            {1.3978775142433331, 0.22234317575999984, -1.2749705891066667},
+                                            {3.4331872593799999, -3.1338622826, -0.30040883247}}};
+    std::mt19937 random(1231);
+    std::uniform_real_distribution<double> coordinate(-5, 5);
+    std::uniform_real_distribution<double> along(0, 1);
+    std::uniform_int_distribution<int> decade(-12, -6);
+    auto somewhere = [&] { return Point3{coordinate(random), coordinate(random), coordinate(random)}; };
+    for (int run = 0; run < 400; ++run) {
+        const Point3 a = somewhere();
+        const Point3 b = somewhere();
+        const Point3 c = somewhere();
+        const Point3 off = std::pow(10.0, decade(random)) * somewhere();
+        const double t = along(random);
+        if (run % 2)
+            cases.push_back({a, b, c, (1.0 / 3) * (a + b + c) + along(random) * (b - a) + off});
+        else
+            cases.push_back({a, (1 - t) * a + t * b + off, b, c});
+    }
+    int solids = 0;
+    for (const std::vector<Point3> &vertices : cases) {
+        const auto solid = convexHull(vertices);
+        if (!solid)
+            continue;
+        ++solids;
+        QVERIFY(solid->faces.size() >= 4);
+        for (const Face3 &face : solid->faces) {
+            QVERIFY(face.corners.size() >= 3);
+            for (int v = 0; v < int(vertices.size()); ++v) {
+                const double h = dot(face.normal, vertices[v]) - face.offset;
+                const bool corner = std::find(face.corners.begin(), face.corners.end(), v) != face.corners.end();
+                QVERIFY(corner ? std::abs(h) <= 1e-8 : h <= 1e-8);
+            }
+        }
+    }
+    QVERIFY(solids > 0);
 }
 
 // As stored, the tetrahedron is seen from above with its faces ABC and ACD

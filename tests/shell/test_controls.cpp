@@ -1,10 +1,16 @@
 // The controls a page is built of, driven as the pupil drives them.
+#include "figure/common/command_menu.h"
+#include "figure/construction/plane_commands.h"
 #include "page/control_set.h"
 #include "page/fonts.h"
+#include "page/top_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +53,22 @@ bool isPlain(const QImage &image)
                 return false;
     return true;
 }
+
+// Notes the identity of each palette the parts of a button (its panel, its
+// arrow) are drawn with: what, with their state and size, names the pixmaps
+// the style keeps of them.
+class PanelPalettes : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (qobject_cast<const QAbstractButton *>(widget))
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QSet<qint64> keys;
+};
 
 // A form whose table lists its controls in no order of places: a label and a
 // box on the top line, a box with a button beside it a little lower on the
@@ -112,6 +134,9 @@ private slots:
     void arraysByIndex();
     void buttonsCanBeRecaptionedHiddenAndDisabled();
     void lineOfGivenWidth();
+    void buttonsOfAWindowBuiltAgainAreDrawnAsBefore_data();
+    void buttonsOfAWindowBuiltAgainAreDrawnAsBefore();
+    void disabledButtonOfAWindowBuiltAgainLooksDisabled();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
 };
@@ -323,6 +348,84 @@ void ControlsTest::lineOfGivenWidth()
     const QImage image = line->grab().toImage();
     for (int y = 0; y < 4; ++y)
         QCOMPARE(image.pixelColor(image.width() / 2, y), QColor(255, 0, 0));
+}
+
+// A page closed and opened again is built afresh, palettes included; its
+// buttons, and those of its figure's tool strip, are drawn as the first time,
+// so that the style finds the pixmaps it kept of them instead of keeping new
+// ones at every opening.
+void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore_data()
+{
+    using Build = void (*)(QWidget *window, ControlSet &controls);
+    QTest::addColumn<Build>("build");
+    QTest::newRow("page buttons") << Build([](QWidget *window, ControlSet &controls) {
+        controls.build(window,
+                       {{.kind = ControlKind::Button,
+                         .name = QStringLiteral("Command1"),
+                         .text = QStringLiteral("Vérifier"),
+                         .place = {120, 120, 1332, 372}},
+                        {.kind = ControlKind::Button,
+                         .name = QStringLiteral("Command2"),
+                         .text = QStringLiteral("P"),
+                         .place = {120, 600, 612, 492}}},
+                       TwipScale(96, 96));
+    });
+    QTest::newRow("tool strip of a figure") << Build([](QWidget *window, ControlSet &) {
+        new thales::figure::CommandStrip(thales::figure::planeCommandTree(), {}, [](const thales::figure::Command &) {},
+                                         window);
+    });
+}
+
+void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore()
+{
+    using Build = void (*)(QWidget *window, ControlSet &controls);
+    QFETCH(Build, build);
+    const QString styleBefore = QApplication::style()->name();
+    auto *style = new PanelPalettes;
+    QApplication::setStyle(style); // owned by the application from here on
+    QList<QSet<qint64>> drawn;
+    for (int opening = 0; opening < 3; ++opening) {
+        TopLevelWindow window({.name = QStringLiteral("page"), .caption = QStringLiteral("Page")});
+        window.resize(600, 300);
+        ControlSet controls;
+        build(&window, controls);
+        style->keys.clear();
+        window.grab();
+        drawn << style->keys;
+    }
+    QApplication::setStyle(styleBefore);
+    QVERIFY(!drawn[0].isEmpty());
+    QCOMPARE(drawn[1], drawn[0]);
+    QCOMPARE(drawn[2], drawn[0]);
+}
+
+// Windows built one after the other in colours of their own: the caption of
+// the button is dark where it is enabled and greyed where it is disabled,
+// whichever state the first of them was drawn in.
+void ControlsTest::disabledButtonOfAWindowBuiltAgainLooksDisabled()
+{
+    const auto darkCaption = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 60)
+                    return true;
+        return false;
+    };
+    for (const bool enabled : {false, true, false, true}) {
+        TopLevelWindow window(
+            {.name = QStringLiteral("page"), .caption = QStringLiteral("Page"), .background = Colour::rgb(250, 240, 200)});
+        window.resize(300, 100);
+        ControlSet controls;
+        controls.build(&window,
+                       {{.kind = ControlKind::Button,
+                         .name = QStringLiteral("Command1"),
+                         .text = QStringLiteral("Vérifier"),
+                         .place = {120, 120, 1332, 372}}},
+                       TwipScale(96, 96));
+        CommandButton *button = controls.button(QStringLiteral("Command1"));
+        button->setEnabled(enabled);
+        QCOMPARE(darkCaption(button->grab().toImage()), enabled);
+    }
 }
 
 QTEST_MAIN(ControlsTest)

@@ -2,6 +2,7 @@
 // which minimises, resizes and activates windows as the pupil's desktop does.
 // What the window manager did is read back from the window system itself.
 #include "app/program.h"
+#include "desktop.h"
 #include "page/page.h"
 
 #include <QApplication>
@@ -16,23 +17,12 @@
 #include <cstring>
 
 using thales::app::Program;
+using thales::desktop::desktopSize;
+using thales::desktop::placeOnScreen;
+using thales::desktop::run;
+using thales::desktop::windowId;
 
 namespace {
-
-// Runs one of the desktop's command-line tools and returns what it printed.
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
-                 process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-QString windowId(const QWidget *window) { return QString::number(window->winId()); }
 
 // The atoms of a window's list property, as the window manager left them
 // ("_NET_WM_STATE_HIDDEN", "_NET_WM_ACTION_CLOSE", ...).
@@ -97,18 +87,6 @@ bool becomesActive(const QWidget *window)
     return false;
 }
 
-// Where the window system has put the window's client area.
-QRect placeOnScreen(const QWidget *window)
-{
-    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)});
-    auto value = [&shown](const char *label) {
-        static const QRegularExpression number(QStringLiteral("(-?\\d+)"));
-        const qsizetype at = shown.indexOf(QLatin1String(label));
-        return at < 0 ? 0 : number.match(shown, at + qsizetype(std::strlen(label))).captured(1).toInt();
-    };
-    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
-}
-
 // The screen shows the window's client area, as far as it lies on the
 // screen, as the window draws itself.
 bool drawnOnScreen(QWidget *window)
@@ -137,13 +115,6 @@ bool drawnOnScreen(QWidget *window)
         }
     }
     return true;
-}
-
-// The size of the desktop the test runs on, as its run asked for it ("1366x768x24").
-QSize desktopSize()
-{
-    const QStringList parts = qEnvironmentVariable("THALES_DESKTOP_SCREEN").split(u'x');
-    return parts.size() >= 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
 }
 
 // The whole desktop as the pupil sees it, into the build tree.
@@ -313,17 +284,39 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen()
     desktopShot(QStringLiteral("page-") + name);
 }
 
+// The about box is a window of its own, as every window of the program: no
+// owner, so no window stands above it or takes it along when minimised. It
+// keeps out of the taskbar, asks for neither minimise nor maximise, and is
+// shown once.
 void WindowsOnScreenTest::aboutBoxStaysOutOfTheTaskbar()
 {
     QWidget *about = showAndWait(QStringLiteral("athales"));
     QVERIFY(about);
+    const QString owner = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_TRANSIENT_FOR")});
+    QVERIFY2(owner.contains(QStringLiteral("not found")), qPrintable(owner));
     QVERIFY(atoms(about, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
-    // The pages and calculators keep their taskbar buttons.
+    const QStringList allowed = atoms(about, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed.join(u' ')));
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!allowed.contains(QLatin1String(action)), qPrintable(allowed.join(u' ')));
+    // What the box asks the window manager for: its functions and title bar
+    // boxes name neither minimise nor maximise.
+    const QStringList hints = atoms(about, "_MOTIF_WM_HINTS");
+    QCOMPARE(hints.size(), 5);
+    const uint functions = hints[1].toUInt(nullptr, 16);
+    const uint decorations = hints[2].toUInt(nullptr, 16);
+    constexpr uint minimise = 0x8, maximise = 0x10, minimiseBox = 0x20, maximiseBox = 0x40;
+    QVERIFY2(!(functions & (minimise | maximise)), qPrintable(hints.join(u' ')));
+    QVERIFY2(!(decorations & (minimiseBox | maximiseBox)), qPrintable(hints.join(u' ')));
+    // The pages and calculators keep their taskbar buttons; the about box, chosen again, is the same window.
     for (const char *name : {"thales1", "minical2"}) {
         QWidget *window = showAndWait(QString::fromLatin1(name));
         QVERIFY(window);
         QVERIFY2(!atoms(window, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), name);
     }
+    QCOMPARE(showAndWait(QStringLiteral("athales")), about);
+    QVERIFY(becomesActive(about));
+    QVERIFY(onTop(about));
 }
 
 // Another program takes the focus; the pupil comes back to the page: that is

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own, as the pupil's screen has one: a
 # virtual X server on a free display with a window manager on it. Both are
-# stopped, and their files removed, when the command ends.
-#   with_window_manager.sh [--screen WxHxD] command [arguments...]
+# stopped, and their files removed, when the command ends. With
+# --no-window-manager the X server stays bare, as a kiosk's or a bare X
+# session's is.
+#   with_window_manager.sh [--screen WxHxD] [--no-window-manager] command [arguments...]
 set -euo pipefail
 
 screen=1366x768x24
 if [ "${1:-}" = "--screen" ]; then
   screen=$2
   shift 2
+fi
+with_manager=yes
+if [ "${1:-}" = "--no-window-manager" ]; then
+  with_manager=no
+  shift
 fi
 
 for tool in Xvfb openbox xprop xwininfo xmessage xdotool; do
@@ -56,13 +63,15 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # The window manager with its packaged settings only, whatever the user has.
 mkdir -m 700 "$work/config" "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-# It runs its start-up command once it manages and focuses windows.
-openbox --sm-disable --startup "touch $work/manager-ready" >"$work/manager.log" 2>&1 &
-manager=$!
-manager_ready() {
-  test -e "$work/manager-ready" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-wait_for "window manager" "$manager" manager_ready
+if [ "$with_manager" = yes ]; then
+  # It runs its start-up command once it manages and focuses windows.
+  openbox --sm-disable --startup "touch $work/manager-ready" >"$work/manager.log" 2>&1 &
+  manager=$!
+  manager_ready() {
+    test -e "$work/manager-ready" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+  }
+  wait_for "window manager" "$manager" manager_ready
+fi
 
 export QT_QPA_PLATFORM=xcb THALES_DESKTOP_SCREEN="$screen"
 "$@"
