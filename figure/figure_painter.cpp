@@ -27,29 +27,6 @@ constexpr double bigRadius = 1e5;
 
 bool near(QPointF p) { return std::abs(p.x()) <= farthest && std::abs(p.y()) <= farthest; } // false for NaN
 
-// The part of a straight object that lies in `area`, as parameters of the
-// screen line a + s*d; nothing when it misses the area.
-std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin, double smax, const QRectF &area)
-{
-    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0)
-            smin = std::max(smin, r);
-        else
-            smax = std::min(smax, r);
-    }
-    if (smin > smax)
-        return std::nullopt;
-    return std::make_pair(smin, smax);
-}
-
 // Lays a figure out as the calls that draw it, in the order they are made:
 // curves first, then the points' marks, then their names.
 class FrameBuilder
@@ -57,7 +34,7 @@ class FrameBuilder
 public:
     FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font,
                  NameMeasures &measures)
-        : figure_(f), view_(v), area_(area), measures_(measures)
+        : figure_(f), view_(v), area_(area), measures_(measures), obstacles_(area)
     {
         frame_.area = area;
         frame_.font = font;
@@ -103,13 +80,13 @@ private:
             const double inf = std::numeric_limits<double>::infinity();
             const double smin = l->extent == Line::Extent::Whole ? -inf : 0;
             const double smax = l->extent == Line::Extent::Segment ? 1 : inf;
-            const auto range = clip(a, d, smin, smax, area_.adjusted(-2, -2, 2, 2));
+            const auto range = clipToBox(a, d, smin, smax, area_.adjusted(-2, -2, 2, 2));
             if (!range)
                 return;
             const QLineF drawn(a + range->first * d, a + range->second * d);
             DrawnItem &item = startStrokes(s, DrawnItem::Kind::Strokes);
             item.lines.push_back(drawn);
-            obstacles_.strokes.push_back(drawn);
+            obstacles_.addStroke(drawn);
             if (l->graduation > 0)
                 layTicks(a, d, l->graduation, *range, item.lines);
         } else if (const auto *c = std::get_if<Circle>(&figure_.value(i))) {
@@ -118,7 +95,7 @@ private:
             if (!near(centre) || !(r <= farthest))
                 return;
             layRound(s, centre, r, c->start, c->sweep);
-            obstacles_.rings.push_back({centre, r});
+            obstacles_.addRing({centre, r});
         }
     }
 
@@ -358,7 +335,7 @@ void drawGlow(QPainter &painter, const Figure &figure, const ViewTransform &view
             if (!near(a) || !near(d))
                 continue;
             const double inf = std::numeric_limits<double>::infinity();
-            const auto range = clip(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
+            const auto range = clipToBox(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
                                     l->extent == Line::Extent::Segment ? 1 : inf, area.adjusted(-2, -2, 2, 2));
             if (range)
                 painter.drawLine(QLineF(a + range->first * d, a + range->second * d));
