@@ -1,11 +1,11 @@
 // Speed of the figure engine: reading the stored texts, one drag step of an
 // introduction figure, drawing one frame, and how a frame grows with the
 // objects of the figure.
-#include "data/data.h"
-#include "figure/figure_painter.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
 #include "chapters/direct/direct_pages.h"
+#include "data/data.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/plane/figure_painter.h"
 #include "support/finished_figures.h"
 
 #include "drag_step.h"

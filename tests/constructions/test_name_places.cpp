@@ -7,7 +7,7 @@
 #include "guided_pupil.h"
 
 #include "app/program.h"
-#include "figure/figure_painter.h"
+#include "figure/plane/figure_painter.h"
 
 #include <QFontMetricsF>
 

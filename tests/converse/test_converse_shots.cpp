@@ -6,7 +6,7 @@
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
-#include "direct/pupil.h"
+#include "tests/support/pupil.h"
 
 #include <QDir>
 

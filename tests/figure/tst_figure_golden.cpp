@@ -17,7 +17,7 @@
 // into tests/figure/golden/ instead of comparing), then look at the changed
 // PNGs (git status, git diff --stat) and commit them.
 #include "data/data.h"
-#include "figure/figure_control.h"
+#include "figure/figure_factory.h"
 #include "support/finished_figures.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/further/proof_page.h"
-#include "direct/pupil.h"
+#include "tests/support/pupil.h"
 
 #include <QDir>
 
