@@ -88,10 +88,11 @@ BENCHMARK_CAPTURE(paintFrame, autresex6_after_steps, "autresex6", true);
 
 
 // The free construction's figure with `extra` objects appended: a free point
-// C above [AB], then in turn a point P, the midpoint of the last point built
-// and another point, the segment [AP], the line through P and a point of the
-// figure, and the circle centred on the point built before P through P. All
-// of them but C are built on A and follow a drag of A.
+// C above [AB], then in turn a point P, the midpoint of the point built last
+// and one of A, B and C, which spreads them over the triangle ABC; the
+// segment from the point built before P to P; the line through P and an
+// earlier point; and a circle of radius 0.6 centred on P, as a compass mark.
+// All of them but C are built on A and follow a drag of A.
 Figure withObjects(int extra)
 {
     QStringList lines = thales::data::figureText(QStringLiteral("cons1faire")).split(QStringLiteral("\r\n"));
@@ -99,13 +100,14 @@ Figure withObjects(int extra)
     while (end < lines.size() && !lines[end].isEmpty())
         ++end;
     QStringList added;
-    QStringList points{"A", "B"};
-    QString last = "A", beforeLast = "A";
+    const QStringList corners{"A", "B", "C"};
+    QStringList points{"A", "B", "C"};
+    QString last = "A", beforeLast = "B";
     unsigned seed = 12345;
-    auto other = [&](const QString &not1) {
+    auto pick = [&seed](const QStringList &from, const QString &not1) {
         for (;;) {
             seed = seed * 1103515245u + 12345u;
-            const QString p = points[int((seed >> 16) % unsigned(points.size()))];
+            const QString p = from[int((seed >> 16) % unsigned(from.size()))];
             if (p != not1)
                 return p;
         }
@@ -113,21 +115,20 @@ Figure withObjects(int extra)
     for (int k = 0; k < extra; ++k) {
         if (k == 0) {
             added << "C point libre" << "   Objet libre C, paramètres: -0.5, 4.2";
-            points << "C";
             continue;
         }
         switch (k % 4) {
         case 1: {
             const QString p = QStringLiteral("P%1").arg(k);
-            added << p + " milieu du segment [" + last + other(last) + "]";
+            added << p + " milieu du segment [" + last + pick(corners, last) + "]";
             beforeLast = last;
             last = p;
             points << p;
             break;
         }
-        case 2: added << "Segment [A" + last + "]"; break;
-        case 3: added << "Droite (" + last + other(last) + ")"; break;
-        case 0: added << QStringLiteral("c%1 cercle de centre %2 passant par %3").arg(k).arg(beforeLast, last); break;
+        case 2: added << "Segment [" + beforeLast + last + "]"; break;
+        case 3: added << "Droite (" + last + pick(points, last) + ")"; break;
+        case 0: added << QStringLiteral("c%1 cercle de centre %2 et de rayon 0.6 (unité Uoxy)").arg(k).arg(last); break;
         }
     }
     for (int k = int(added.size()) - 1; k >= 0; --k)

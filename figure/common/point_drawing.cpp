@@ -480,6 +480,25 @@ bool DrawnItem::sameAs(const DrawnItem &other) const
                       [](const QLineF &a, const QLineF &b) { return same(a, b); });
 }
 
+namespace {
+
+// Both zeros alike, as == takes them.
+std::size_t keyOf(double v) { return qHash(v + 0.0); }
+std::size_t keyOf(QPointF p) { return qHashMulti(0, keyOf(p.x()), keyOf(p.y())); }
+
+} // namespace
+
+std::size_t DrawnItem::sameKey() const
+{
+    std::size_t key = qHashMulti(0, int(kind), colour.rgba());
+    if (kind == Kind::Name)
+        return qHashMulti(key, keyOf(baseline), text);
+    key = qHashMulti(key, keyOf(penWidth));
+    for (const QLineF &line : lines)
+        key = qHashMulti(key, keyOf(line.p1()), keyOf(line.p2()));
+    return key;
+}
+
 void DrawnItem::measureReach()
 {
     std::vector<QRect> &rects = reach;

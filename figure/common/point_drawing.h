@@ -127,6 +127,8 @@ struct DrawnItem
     // The same call: the same kind, colour, pen, text and exactly the same
     // places, so that it draws the same pixels.
     bool sameAs(const DrawnItem &other) const;
+    // A number that two calls that are the same share, to find them quickly.
+    std::size_t sameKey() const;
 };
 
 // Makes the call; `font` is that of the names.

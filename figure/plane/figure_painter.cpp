@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace thales::figure {
@@ -289,11 +290,25 @@ QRegion changedRegion(const FigureFrame &before, const FigureFrame &after)
     // every other call, of either frame, marks where it reaches.
     std::vector<QRect> reach;
     auto add = [&reach](const DrawnItem &item) { reach.insert(reach.end(), item.reach.begin(), item.reach.end()); };
+    // Each call of the frame before is matched with the first same call of the
+    // frame after past the last one matched; the calls of the frame after,
+    // filed by key, are looked up rather than searched one by one.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> byKey;
+    for (std::size_t k = 0; k < after.items.size(); ++k)
+        byKey[after.items[k].sameKey()].push_back(k);
+    auto firstSame = [&](const DrawnItem &old, std::size_t from) {
+        const auto filed = byKey.find(old.sameKey());
+        if (filed == byKey.end())
+            return after.items.size();
+        const std::vector<std::size_t> &ks = filed->second;
+        for (auto k = std::lower_bound(ks.begin(), ks.end(), from); k != ks.end(); ++k)
+            if (old.sameAs(after.items[*k]))
+                return *k;
+        return after.items.size();
+    };
     std::size_t next = 0;
     for (const DrawnItem &old : before.items) {
-        std::size_t k = next;
-        while (k < after.items.size() && !old.sameAs(after.items[k]))
-            ++k;
+        const std::size_t k = firstSame(old, next);
         if (k == after.items.size()) {
             add(old);
             continue;
