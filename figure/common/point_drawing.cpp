@@ -81,7 +81,7 @@ QRectF placeName(const NameObstacles &obstacles, QPointF at, QSizeF size, const 
     constexpr double margin = 1.5; // kept clear around the name's ink
     const double farthest = fartherSteps[std::size(fartherSteps) - 1];
     const QPointF reach(g + 2 + farthest + w + margin + 1, g + farthest + h + margin + 1);
-    const std::vector<std::uint32_t> around = obstacles.gather(QRectF(at - reach, at + reach));
+    const std::vector<NameObstacles::Near> around = obstacles.gather(QRectF(at - reach, at + reach));
     const bool crowded = around.size() > thicket;
     QRectF best;
     int bestScore = std::numeric_limits<int>::max();
@@ -356,19 +356,53 @@ void NameObstacles::near(const QRectF &rect, Visit &&visit) const
                 once(what);
 }
 
-std::vector<std::uint32_t> NameObstacles::gather(const QRectF &region) const
+std::vector<NameObstacles::Near> NameObstacles::gather(const QRectF &region) const
 {
-    std::vector<std::uint32_t> found;
-    near(region, [&](Sort sort, std::uint32_t i) { found.push_back(entry(sort, i)); });
+    std::vector<Near> found;
+    near(region, [&](Sort sort, std::uint32_t i) {
+        QRectF box;
+        switch (sort) {
+        case StrokeSort: box = boxOf(strokes_[i].p1(), strokes_[i].p2()); break;
+        case RingSort: {
+            const Ring &c = rings_[i];
+            box = QRectF(c.centre - QPointF(c.r, c.r), c.centre + QPointF(c.r, c.r));
+            break;
+        }
+        case BoxSort: box = boxes_[i].normalized(); break;
+        }
+        Near o{box.left(), box.top(), box.right(), box.bottom(), 0, 0, 0, entry(sort, i)};
+        if (sort == StrokeSort) {
+            const QLineF &line = strokes_[i];
+            const double length = line.length();
+            if (length > 0 && std::isfinite(length)) {
+                o.nx = -line.dy() / length;
+                o.ny = line.dx() / length;
+                o.offset = o.nx * line.x1() + o.ny * line.y1();
+            }
+        }
+        found.push_back(o);
+    });
     return found;
 }
 
-int NameObstacles::crossings(const QRectF &rect, const std::vector<std::uint32_t> &among) const
+int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among) const
 {
     int n = 0;
-    for (const std::uint32_t what : among) {
-        const std::uint32_t i = what & ((1u << sortShift) - 1);
-        switch (Sort(what >> sortShift)) {
+    const double left = rect.left(), top = rect.top(), right = rect.right(), bottom = rect.bottom();
+    const double centreX = (left + right) / 2, centreY = (top + bottom) / 2;
+    const double halfWidth = (right - left) / 2, halfHeight = (bottom - top) / 2;
+    for (const Near &o : among) {
+        // Nothing meets a rectangle that its box stays clear of (a box that is
+        // not a number is tested in full).
+        if (o.right < left || o.left > right || o.bottom < top || o.top > bottom)
+            continue;
+        // Nor does a stroke whose line passes clearly wide of it.
+        const double wide = std::abs(o.nx * centreX + o.ny * centreY - o.offset) -
+                            (std::abs(o.nx) * halfWidth + std::abs(o.ny) * halfHeight);
+        if (wide > 1e-9 * (std::abs(centreX) + std::abs(centreY) + std::abs(o.offset) + 1))
+            continue;
+        const std::uint32_t i = o.what & ((1u << sortShift) - 1);
+        switch (Sort(o.what >> sortShift)) {
         case StrokeSort: n += strokeCrosses(strokes_[i], rect); break;
         case RingSort: n += ringCrosses(rings_[i], rect); break;
         case BoxSort: n += 3 * rect.intersects(boxes_[i]); break;

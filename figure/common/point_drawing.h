@@ -64,9 +64,16 @@ public:
     // crosses it, three for each box it meets.
     int crossings(const QRectF &rect) const;
     // The same among what `gather` found around it: for several places tried
-    // within one region, the grid is walked once.
-    std::vector<std::uint32_t> gather(const QRectF &region) const;
-    int crossings(const QRectF &rect, const std::vector<std::uint32_t> &among) const;
+    // within one region, the grid is walked once, and each obstacle is first
+    // tested by its box.
+    struct Near
+    {
+        double left, top, right, bottom; // its box
+        double nx = 0, ny = 0, offset = 0; // a stroke's line: n.p = offset, n of length 1; 0 for the others
+        std::uint32_t what;
+    };
+    std::vector<Near> gather(const QRectF &region) const;
+    int crossings(const QRectF &rect, const std::vector<Near> &among) const;
 
 private:
     enum Sort : std::uint32_t { StrokeSort, RingSort, BoxSort };
