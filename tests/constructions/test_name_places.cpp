@@ -129,7 +129,7 @@ void NamePlaces::guidedSteps()
     app::Program program;
     QWidget *main = program.start();
     pupil::chooseItemOf(main, "cons1voir");
-    auto *page = pupil::page<constructions::GuidedPage>(program, "cons1voir");
+    auto *page = pupil::page<guided::GuidedPage>(program, "cons1voir");
     QVERIFY(page && QTest::qWaitForWindowExposed(page));
     guided::clickSuite(page, steps);
     QCOMPARE(namesOnStrokes(guided::planeFigure(page), names).join(QStringLiteral("; ")), QString());
