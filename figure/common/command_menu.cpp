@@ -160,6 +160,13 @@ void CommandStrip::arrange(int maxWidth)
     resize(widest, y + rowHeight + margin);
 }
 
+QRect CommandStrip::shelf() const
+{
+    if (isHidden() || !parentWidget())
+        return {};
+    return geometry().adjusted(0, -edgeGap, 0, 0) & parentWidget()->rect();
+}
+
 QToolButton *CommandStrip::button(QStringView number) const
 {
     const auto found = buttons_.find(number.toString());

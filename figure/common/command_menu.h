@@ -58,6 +58,12 @@ public:
     // Sets the buttons out in as many rows as it takes to stay within `maxWidth`.
     void arrange(int maxWidth);
 
+    // The strip with the few pixels above it, in its control: the figure shows
+    // nothing there. Empty while the strip is hidden.
+    QRect shelf() const;
+    // The strip's distance from its control's top edge.
+    static constexpr int edgeGap = 4;
+
     // Most buttons shown one by one; more make one button per top command.
     static constexpr int maxSingleButtons = 12;
 

@@ -44,6 +44,7 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
         strip_->setFont(withPoints(QWidget::font(), stripPoints));
         setFocusPolicy(Qt::ClickFocus);
     }
+    drag_.keepInSight(strip_);
     hint_ = addCommandHint(this);
     // Escape stops a waiting command wherever the keyboard's focus is in the
     // window (the pupil may have clicked a button of the page meanwhile).
@@ -146,10 +147,17 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
     if (frameStale_ || frame_.area != QRectF(rect()) || frame_.font != font())
         layOut();
     QPainter painter(this);
-    drawFrame(painter, frame_, &event->region());
+    const QRect shelf = strip_ ? strip_->shelf() : QRect();
+    const QRegion region = event->region() - shelf;
+    painter.setClipRegion(region);
+    drawFrame(painter, frame_, &region);
+    if (!shelf.isEmpty()) {
+        painter.setClipping(false);
+        painter.fillRect(shelf, Qt::white);
+        painter.setClipRegion(region);
+    }
     const std::vector<int> glowing = session_.glowing();
     if (!glowing.empty()) {
-        painter.setClipRegion(event->region());
         drawGlow(painter, figure_, view(), QRectF(rect()), glowing);
     }
 }
@@ -312,7 +320,6 @@ void PlaneFigureControl::escapePressed()
 
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
-    endDrag(); // the menu takes the mouse
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     openMenuAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
@@ -332,6 +339,7 @@ void PlaneFigureControl::openMenuAt(QPoint global)
         return;
     }
     menu_ = menu;
+    drag_.cut(); // the menu takes the mouse, from the keyboard's menu key too
     menu->popup(global);
 }
 
@@ -425,9 +433,8 @@ int PlaneFigureControl::draggableAt(QPointF pos) const
 
 void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (!drag_.press(*event))
         return;
-    endDrag(); // its release went elsewhere
     if (entryFor_ == EntryFor::Name && entry_->isVisible()) {
         entryDone(); // a click elsewhere keeps the name typed
         if (entryFor_ == EntryFor::Name) {
@@ -443,12 +450,7 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
         }
         return;
     }
-    const int i = draggableAt(event->position());
-    if (i < 0)
-        return;
-    dragged_ = i;
-    pressOffset_ = view().toScreen(std::get<Point>(figure_.value(i))) - event->position();
-    setCursor(Qt::ClosedHandCursor);
+    drag_.hold(event->position());
 }
 
 // The second press of a double click: to the pupil it is one click, which a
@@ -468,73 +470,55 @@ void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
 }
 
-// Moves the dragged point to the pointer (plus the press offset), kept inside
-// the control; a bound point that would leave the control stays where it was.
-void PlaneFigureControl::dragTowards(QPointF pointer)
+QPointF PlaneFigureControl::drawnAt(int point) const
 {
-    const QRectF inside = QRectF(rect()).adjusted(0, 0, -1, -1);
-    QPointF target = pointer + pressOffset_;
-    target.setX(std::clamp(target.x(), inside.left(), std::max(inside.left(), inside.right())));
-    target.setY(std::clamp(target.y(), inside.top(), std::max(inside.top(), inside.bottom())));
+    return view().toScreen(std::get<Point>(figure_.value(point)));
+}
+
+// Moves the dragged point to `place`; a bound point that would leave the
+// reach stays where it was.
+bool PlaneFigureControl::moveTo(int point, QPointF place)
+{
     const ViewTransform v = view();
-    const auto saved = figure_.object(dragged_).parameters;
-    if (!figure_.dragTo(dragged_, v.toFigure(target)))
-        return;
-    const auto *moved = std::get_if<Point>(&figure_.value(dragged_));
-    if (!moved || !inside.contains(v.toScreen(*moved))) {
-        figure_.object(dragged_).parameters = saved;
+    const auto saved = figure_.object(point).parameters;
+    if (!figure_.dragTo(point, v.toFigure(place)))
+        return false;
+    const auto *moved = std::get_if<Point>(&figure_.value(point));
+    if (!moved || !drag_.reach().contains(v.toScreen(*moved))) {
+        figure_.object(point).parameters = saved;
         figure_.recompute();
-        return;
+        return false;
     }
     figureChanged();
     if (entryFor_ == EntryFor::Name)
         placeWidgets();
-    emit figure_modifiee(1);
+    return true;
 }
 
 void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (dragged_ >= 0) {
-        if (event->buttons() & Qt::LeftButton)
-            dragTowards(event->position());
-        else
-            endDrag(); // its release went elsewhere
+    if (drag_.move(*event))
         return;
-    }
     if (session_.waiting()) {
         setCursor(Qt::CrossCursor);
         if (session_.hover(event->position(), view(), hitDistance()))
             update();
         return;
     }
-    setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    drag_.showHover(event->position());
 }
 
 // The pointer has left: nothing is under it to glow.
 void PlaneFigureControl::leaveEvent(QEvent *event)
 {
     FigureControl::leaveEvent(event);
-    if (session_.leave())
+    if (drag_.leave() && session_.leave())
         update();
 }
 
 void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || dragged_ < 0)
-        return;
-    endDrag();
-    setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
-}
-
-// The drag under way is complete: at the release, or when a menu took the
-// mouse before the release (which then never comes here).
-void PlaneFigureControl::endDrag()
-{
-    if (dragged_ < 0)
-        return;
-    dragged_ = -1;
-    setCursor(Qt::ArrowCursor);
-    emit figure_modifiee(0);
+    drag_.release(*event);
 }
 
 void PlaneFigureControl::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/common/command_menu.h"
+#include "figure/common/drag_gesture.h"
 #include "figure/common/figure_control.h"
 #include "figure/construction/tool_session.h"
 #include "figure/model/figure_model.h"
@@ -24,7 +25,7 @@ namespace thales::figure {
 // something can be built, from a tool strip along the top edge. A running
 // command asks in a line at the bottom what to click next, glows the object it
 // would take under the pointer, and stops with Escape.
-class PlaneFigureControl final : public FigureControl
+class PlaneFigureControl final : public FigureControl, private DragGesture::Target
 {
     Q_OBJECT
 public:
@@ -69,10 +70,10 @@ protected:
 
 private:
     // The drawn, draggable point nearest to `pos` within the hit distance.
-    int draggableAt(QPointF pos) const;
+    int draggableAt(QPointF pos) const override;
+    QPointF drawnAt(int point) const override;
+    bool moveTo(int point, QPointF place) override;
     double hitDistance() const;
-    void dragTowards(QPointF pointer);
-    void endDrag();
     // After each change of the figure: the frame is laid out again once the
     // current event is handled, and only where it changed is drawn again.
     void figureChanged();
@@ -98,8 +99,7 @@ private:
     bool layoutPosted_ = false;
     Restrictions restrictions_;
     ToolSession session_{figure_, restrictions_};
-    int dragged_ = -1;     // the point being dragged, or -1
-    QPointF pressOffset_;  // from the pointer to the point, kept through the drag
+    DragGesture drag_{*this, *this};
     bool announced_ = false;
 
     // What the entry holds now: the number of operand `entryOperand_`, or the

@@ -116,7 +116,7 @@ std::unique_ptr<QMenu> SpaceFigureControl::commandMenu()
 
 void SpaceFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
-    endDrag(); // the menu takes the mouse
+    drag_.cut(); // the menu takes the mouse
     const auto menu = commandMenu();
     if (!menu->isEmpty())
         menu->exec(event->globalPos());
@@ -172,7 +172,7 @@ void SpaceFigureControl::resizeEvent(QResizeEvent *event)
     FigureControl::resizeEvent(event);
     if (strip_) {
         strip_->arrange(std::max(80, width() - 8));
-        strip_->move(4, 4);
+        strip_->move(CommandStrip::edgeGap, CommandStrip::edgeGap);
     }
     placeCommandHint(*hint_);
 }
@@ -378,70 +378,56 @@ int SpaceFigureControl::pointAt(QPointF pos, bool movableOnly) const
 
 void SpaceFigureControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (!drag_.press(*event))
         return;
-    endDrag(); // its release went elsewhere
     turnTimer_.stop();
     if (waiting_ != SpaceAction::None && pick(event->position()))
         return;
-    pressedAt_ = lastPointer_ = event->position();
-    moved_ = pointAt(event->position(), true);
-    if (moved_ >= 0) {
-        drag_ = Drag::Move;
-        moveStart_ = *space_.point(moved_);
-    } else {
-        drag_ = Drag::Turn;
-    }
-    setCursor(Qt::ClosedHandCursor);
+    drag_.hold(event->position());
 }
 
 void SpaceFigureControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (drag_ == Drag::None) {
-        setCursor(pointAt(event->position(), true) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
-        return;
-    }
-    if (!(event->buttons() & Qt::LeftButton)) {
-        endDrag(); // its release went elsewhere
-        return;
-    }
-    if (drag_ == Drag::Turn) {
-        const QPointF step = event->position() - lastPointer_;
-        lastPointer_ = event->position();
-        rotation_ = Rotation::about({0, 1, 0}, step.x() * turnPerPixel) *
-                    Rotation::about({1, 0, 0}, step.y() * turnPerPixel) * rotation_;
-        rotation_.orthonormalise();
-        update();
-        return;
-    }
-    Point3 target = moveStart_ + projection().screenShift(event->position() - pressedAt_);
-    const Point3 away = target - centre_;
-    if (norm(away) > reach)
-        target = centre_ + (reach / norm(away)) * away;
-    if (space_.moveTo(moved_, target)) {
-        update();
-        emit figure_modifiee(1);
-    }
+    if (!drag_.move(*event))
+        drag_.showHover(event->position());
 }
 
 void SpaceFigureControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || drag_ == Drag::None)
-        return;
-    endDrag();
-    setCursor(pointAt(event->position(), true) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    drag_.release(*event);
 }
 
-void SpaceFigureControl::endDrag()
+QPointF SpaceFigureControl::drawnAt(int point) const
 {
-    if (drag_ == Drag::None)
-        return;
-    const bool moved = drag_ == Drag::Move;
-    drag_ = Drag::None;
-    moved_ = -1;
-    setCursor(Qt::ArrowCursor);
-    if (moved)
-        emit figure_modifiee(0);
+    return projection().toScreen(*space_.point(point));
+}
+
+void SpaceFigureControl::take(int point, QPointF from)
+{
+    moveStart_ = *space_.point(point);
+    moveFrom_ = from;
+}
+
+// Within the plane parallel to the screen through where the point stood at
+// the press, and within reach of the middle.
+bool SpaceFigureControl::moveTo(int point, QPointF place)
+{
+    Point3 target = moveStart_ + projection().screenShift(place - moveFrom_);
+    const Point3 away = target - centre_;
+    if (norm(away) > reach)
+        target = centre_ + (reach / norm(away)) * away;
+    if (!space_.moveTo(point, target))
+        return false;
+    update();
+    return true;
+}
+
+void SpaceFigureControl::turnBy(QPointF step)
+{
+    rotation_ = Rotation::about({0, 1, 0}, step.x() * turnPerPixel) * Rotation::about({1, 0, 0}, step.y() * turnPerPixel) *
+                rotation_;
+    rotation_.orthonormalise();
+    update();
 }
 
 void SpaceFigureControl::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/common/drag_gesture.h"
 #include "figure/common/figure_control.h"
 #include "figure/model/command_tree.h"
 #include "figure/space_model/space_commands.h"
@@ -37,7 +38,7 @@ namespace thales::figure {
 //    (a click elsewhere still turns the view; Escape gives up); its caption
 //    stands at the bottom of the control meanwhile. When the figure allows
 //    commands that change it, a strip of them runs along the top edge too.
-class SpaceFigureControl final : public FigureControl
+class SpaceFigureControl final : public FigureControl, private DragGesture::Target
 {
     Q_OBJECT
 public:
@@ -81,9 +82,14 @@ private:
     // only, when asked); -1 when there is none.
     int pointAt(QPointF pos, bool movableOnly) const;
     void turnStep();
-    // The drag under way is complete: at the release, or when a menu took the
-    // mouse before the release (which then never comes here).
-    void endDrag();
+    // The drag: a free point moves in the plane parallel to the screen, the
+    // view turns about the middle.
+    int draggableAt(QPointF pos) const override { return pointAt(pos, true); }
+    QPointF drawnAt(int point) const override;
+    void take(int point, QPointF from) override;
+    bool moveTo(int point, QPointF place) override;
+    bool turnsView() const override { return true; }
+    void turnBy(QPointF step) override;
     // The drawn point nearest to `pos`, or else the drawn line, segment or
     // solid, within a few pixels; -1 when there is none.
     int objectAt(QPointF pos, bool pointsOnly) const;
@@ -107,12 +113,9 @@ private:
     Rotation rotation_;
     Point3 centre_;
 
-    enum class Drag { None, Turn, Move };
-    Drag drag_ = Drag::None;
-    int moved_ = -1;        // the point being moved
-    Point3 moveStart_;      // where it stood when pressed
-    QPointF pressedAt_;     // the pointer then
-    QPointF lastPointer_;   // the pointer at the last turn step
+    DragGesture drag_{*this, *this};
+    Point3 moveStart_;      // where the moved point stood when pressed
+    QPointF moveFrom_;      // where it was drawn then
 
     Restrictions restrictions_;
     SpaceAction waiting_ = SpaceAction::None;

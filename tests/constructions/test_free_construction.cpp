@@ -6,12 +6,14 @@
 #include "tests/support/hosted.h"
 
 #include "app/program.h"
+#include "figure/plane/figure_painter.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 using namespace thales;
 using constructions::FreeConstructionPage;
@@ -88,6 +90,8 @@ private slots:
     void escapeInTheNameBox();
     void glowLeavesWithThePointer();
     void doubleClickBuildsOnePoint();
+    void pointDroppedOnTheStripComesBack();
+    void pointDraggedPastTheScreenFootStaysInSight();
     void refusalShownWhole();
 };
 
@@ -431,6 +435,59 @@ void FreeConstructionTest::doubleClickBuildsOnePoint()
     QCOMPARE(builtNames(*o.figure), QStringList{"M"});
     clickAt(o.figure, at(o.figure, "A") + QPointF(200, -200)); // a second click elsewhere still builds
     QCOMPARE(builtNames(*o.figure), (QStringList{"M", "C"}));
+}
+
+// A dragged onto the tool strip stops below it, where a press takes it again,
+// and a drag brings it back. The line (AB), running up under the strip then,
+// shows nothing in the few pixels above the strip either.
+void FreeConstructionTest::pointDroppedOnTheStripComesBack()
+{
+    Opened o;
+    const QPointF a = at(o.figure, "A");
+    tool(o.figure, "2-2-1-1");
+    clickAt(o.figure, a);
+    clickAt(o.figure, at(o.figure, "B"));
+    escape(o.figure);
+    const QRect strip = o.figure->toolStrip()->geometry();
+    pupil::drag(o.figure, a, QPointF(strip.center()) + QPointF(0, strip.height() / 4));
+    const QPointF dropped = at(o.figure, "A");
+    QVERIFY2(dropped.y() > strip.bottom() + 3, qPrintable(QString::number(dropped.y())));
+    QCOMPARE(o.figure->childAt(pupil::pixel(dropped)), nullptr); // a press there is the figure's
+    save(o.page, "cons1faire-sous-la-barre.png");
+    // Its name too shows below the strip, as the figure lays it out.
+    const auto names = thales::figure::layoutFigure(o.figure->figure(), o.figure->view(), QRectF(o.figure->rect()),
+                                                    o.figure->font()).items;
+    const auto name = std::find_if(names.begin(), names.end(), [](const thales::figure::DrawnItem &item) {
+        return item.kind == thales::figure::DrawnItem::Kind::Name && item.text == QStringLiteral("A");
+    });
+    QVERIFY(name != names.end());
+    QVERIFY2(name->inkBox.top() > strip.bottom(), qPrintable(QString::number(name->inkBox.top())));
+    const QImage picture = o.figure->grab().toImage();
+    for (int y = 0; y < strip.top(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            QVERIFY2(picture.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    pupil::drag(o.figure, dropped, a);
+    QVERIFY(QLineF(at(o.figure, "A"), a).length() < 1.5);
+}
+
+// A title bar pushes the page, as tall as the screen, under the screen's foot:
+// B dragged down stops above the screen's bottom edge, where the pupil still
+// sees it, and comes back by a drag.
+void FreeConstructionTest::pointDraggedPastTheScreenFootStaysInSight()
+{
+    Opened o;
+    o.page->setWindowState(Qt::WindowNoState);
+    o.page->move(o.page->x(), o.page->y() + 40);
+    QTRY_COMPARE(o.page->geometry().top(), 40);
+    const QRect screen = o.page->screen()->availableGeometry();
+    QVERIFY(o.figure->mapToGlobal(o.figure->rect().bottomLeft()).y() > screen.bottom());
+    const QPointF b = at(o.figure, "B");
+    pupil::drag(o.figure, b, b + QPointF(0, 2000));
+    const QPointF dropped = at(o.figure, "B");
+    QVERIFY2(o.figure->mapToGlobal(dropped).y() <= screen.bottom(), qPrintable(QString::number(dropped.y())));
+    QVERIFY(dropped.y() > b.y());
+    pupil::drag(o.figure, dropped, b);
+    QVERIFY(QLineF(at(o.figure, "B"), b).length() < 1.5);
 }
 
 // The longest prompt line, a refusal followed by what the command waits for,

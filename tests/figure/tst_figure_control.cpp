@@ -398,7 +398,7 @@ void FigureControlTest::namesOutsideTheWindowAreCut_data()
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<bool>("drawn");
     QTest::newRow("inside, by the right edge") << QPointF(9.8, 0) << true;
-    QTest::newRow("inside, by the top edge") << QPointF(0, 9.8) << true;
+    QTest::newRow("inside, by the top edge, right of the tool strip") << QPointF(9.6, 9.8) << true;
     QTest::newRow("beyond the right edge") << QPointF(40, 0) << false;
     QTest::newRow("far beyond the left edge") << QPointF(-300, 2) << false;
     QTest::newRow("above the window") << QPointF(0, 25) << false;

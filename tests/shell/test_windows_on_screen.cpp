@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -211,6 +212,7 @@ private slots:
     void pageKeepsTheSizeOfTheScreen();
     void aboutBoxStaysOutOfTheTaskbar();
     void noActivationWhenComingBackFromAnotherProgram();
+    void draggedPointStaysInSight();
 };
 
 void WindowsOnScreenTest::desktopIsThere()
@@ -350,6 +352,57 @@ void WindowsOnScreenTest::noActivationWhenComingBackFromAnotherProgram()
 
     other.kill();
     other.waitForFinished();
+}
+
+// The desktop's pointer pressed at `from`, moved in steps to `to`, released there.
+void pointerDrag(QPoint from, QPoint to)
+{
+    auto moveTo = [](QPoint at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(20);
+    };
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(20);
+    for (int k = 1; k <= 8; ++k)
+        moveTo(from + (to - from) * k / 8);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(50);
+}
+
+// A point of the free construction dragged with the desktop's pointer past
+// the screen's foot, under which the title bar pushes the page, and onto the
+// tool strip: it stays where the pupil sees it, and comes back by a drag.
+void WindowsOnScreenTest::draggedPointStaysInSight()
+{
+    auto *page = qobject_cast<thales::page::Page *>(showAndWait(QStringLiteral("cons1faire")));
+    QVERIFY(page);
+    thales::figure::FigureControl *figure = page->figure();
+    QVERIFY(figure);
+    const QRect screen = page->screen()->availableGeometry();
+    qInfo("the figure reaches down to %d, the screen shows down to %d",
+          figure->mapToGlobal(figure->rect().bottomLeft()).y(), screen.bottom());
+    auto drawn = [figure](const char *point) { return figure->mapToGlobal(*figure->positionAffichee(point)); };
+    const QWidget *strip = figure->findChild<QWidget *>(QStringLiteral("barre-outils"));
+    QVERIFY(strip && strip->isVisible());
+    const QRect stripOnScreen(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+
+    // Pressed a little above B: the pointer stops at the screen's foot, the
+    // point would go on below it.
+    const QPointF b = drawn("B");
+    pointerDrag(b.toPoint() - QPoint(0, 6), QPoint(b.toPoint().x(), screen.bottom() + 200));
+    const QPointF low = drawn("B");
+    QVERIFY2(low.y() > b.y() && low.y() <= screen.bottom(), qPrintable(QString::number(low.y())));
+    pointerDrag(low.toPoint(), b.toPoint());
+    QVERIFY(QLineF(drawn("B"), b).length() < 1.5);
+
+    const QPointF a = drawn("A");
+    pointerDrag(a.toPoint(), stripOnScreen.center());
+    const QPointF high = drawn("A");
+    QVERIFY2(high.y() > stripOnScreen.bottom() + 3, qPrintable(QString::number(high.y())));
+    desktopShot(QStringLiteral("point-sous-la-barre"));
+    pointerDrag(high.toPoint(), a.toPoint());
+    QVERIFY(QLineF(drawn("A"), a).length() < 1.5);
 }
 
 QTEST_MAIN(WindowsOnScreenTest)
