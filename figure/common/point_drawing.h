@@ -14,6 +14,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -34,6 +37,10 @@ QPen strokePen(QColor colour, double width);
 inline QPen strokePen(const Style &s, double width) { return strokePen(colourOf(s.colour), width); }
 inline QPen strokePen(const Style &s) { return strokePen(s, s.thickStroke ? thickStrokeWidth : strokeWidth); }
 
+// The part of the screen line a + s*d, s from smin to smax, that lies in
+// `box`, as its range of s; nothing when it misses the box.
+std::optional<std::pair<double, double>> clipToBox(QPointF a, QPointF d, double smin, double smax, const QRectF &box);
+
 struct Ring
 {
     QPointF centre;
@@ -41,14 +48,63 @@ struct Ring
 };
 
 // What names keep clear of: the drawn lines, circles and marks, and the names
-// already placed.
-struct NameObstacles
+// already placed. Each is filed in the cells of a grid over the area that it
+// passes through, so that a name's place is tested only against what lies
+// near it.
+class NameObstacles
 {
-    std::vector<QLineF> strokes;
-    std::vector<Ring> rings;
-    std::vector<QRectF> boxes;
+public:
+    explicit NameObstacles(const QRectF &area);
 
+    void addStroke(const QLineF &stroke);
+    void addRing(const Ring &ring);
+    void addBox(const QRectF &box);
+
+    // How badly `rect` sits on what is there: one for each stroke or ring that
+    // crosses it, three for each box it meets.
     int crossings(const QRectF &rect) const;
+    // The same among what `gather` found around it: for several places tried
+    // within one region, the grid is walked once, and each obstacle is first
+    // tested by its box.
+    struct Near
+    {
+        double left, top, right, bottom; // its box
+        double nx = 0, ny = 0, offset = 0; // a stroke's line: n.p = offset, n of length 1; 0 for the others
+        std::uint32_t what;
+    };
+    std::vector<Near> gather(const QRectF &region) const;
+    int crossings(const QRectF &rect, const std::vector<Near> &among) const;
+
+private:
+    enum Sort : std::uint32_t { StrokeSort, RingSort, BoxSort };
+    static constexpr std::uint32_t sortShift = 30;
+    static std::uint32_t entry(Sort sort, std::size_t index) { return std::uint32_t(sort) << sortShift | index; }
+
+    struct Cells
+    {
+        int left = 0, top = 0, right = -1, bottom = -1; // inclusive; empty when right < left
+    };
+    Cells cellsOf(const QRectF &rect) const;
+    bool inside(const QRectF &rect) const { return bounds_.contains(rect); }
+    // Files an obstacle in the cells that `rect` meets.
+    void file(std::uint32_t what, const QRectF &rect);
+    void fileBeyond(std::uint32_t what) { beyond_.push_back(what); }
+    // Calls `visit` once for every obstacle that may meet `rect`.
+    template<typename Visit>
+    void near(const QRectF &rect, Visit &&visit) const;
+
+    std::vector<QLineF> strokes_;
+    std::vector<Ring> rings_;
+    std::vector<QRectF> boxes_;
+
+    QRectF bounds_;    // what the grid covers: the area and a margin
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::vector<std::uint32_t>> cells_;
+    std::vector<std::uint32_t> beyond_;     // what reaches out of the grid
+    std::vector<std::uint32_t> everywhere_; // rings too large to file, met by every place tested
+    mutable std::vector<std::uint32_t> seen_[3]; // by sort: the query that last met each
+    mutable std::uint32_t query_ = 0;
 };
 
 // One drawing call of a figure: strokes of one pen, or a point's name with
@@ -78,6 +134,8 @@ struct DrawnItem
     // The same call: the same kind, colour, pen, text and exactly the same
     // places, so that it draws the same pixels.
     bool sameAs(const DrawnItem &other) const;
+    // A number that two calls that are the same share, to find them quickly.
+    std::size_t sameKey() const;
 };
 
 // Makes the call; `font` is that of the names.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace thales::figure {
@@ -27,31 +28,6 @@ constexpr double bigRadius = 1e5;
 
 bool near(QPointF p) { return std::abs(p.x()) <= farthest && std::abs(p.y()) <= farthest; } // false for NaN
 
-// The part of a straight object that lies in `area`, as parameters of the
-// screen line a + s*d; nothing when it misses the area.
-std::optional<std::pair<double, double>> clip(QPointF a, QPointF d, double smin, double smax, const QRectF &area)
-{
-    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0)
-            smin = std::max(smin, r);
-        else
-            smax = std::min(smax, r);
-    }
-    // A line whose direction is lost on screen (shorter than a double counts
-    // at its place) reaches no end of the area: there is nothing to draw.
-    if (!(smin <= smax) || !std::isfinite(smin) || !std::isfinite(smax))
-        return std::nullopt;
-    return std::make_pair(smin, smax);
-}
-
 // Lays a figure out as the calls that draw it, in the order they are made:
 // curves first, then the points' marks, then their names.
 class FrameBuilder
@@ -59,7 +35,7 @@ class FrameBuilder
 public:
     FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font,
                  NameMeasures &measures)
-        : figure_(f), view_(v), area_(area), measures_(measures)
+        : figure_(f), view_(v), area_(area), measures_(measures), obstacles_(area)
     {
         frame_.area = area;
         frame_.font = font;
@@ -105,13 +81,13 @@ private:
             const double inf = std::numeric_limits<double>::infinity();
             const double smin = l->extent == Line::Extent::Whole ? -inf : 0;
             const double smax = l->extent == Line::Extent::Segment ? 1 : inf;
-            const auto range = clip(a, d, smin, smax, area_.adjusted(-2, -2, 2, 2));
+            const auto range = clipToBox(a, d, smin, smax, area_.adjusted(-2, -2, 2, 2));
             if (!range)
                 return;
             const QLineF drawn(a + range->first * d, a + range->second * d);
             DrawnItem &item = startStrokes(s, DrawnItem::Kind::Strokes);
             item.lines.push_back(drawn);
-            obstacles_.strokes.push_back(drawn);
+            obstacles_.addStroke(drawn);
             if (l->graduation > 0)
                 layTicks(a, d, l->graduation, *range, item.lines);
         } else if (const auto *c = std::get_if<Circle>(&figure_.value(i))) {
@@ -120,7 +96,7 @@ private:
             if (!near(centre) || !(r <= farthest))
                 return;
             layRound(s, centre, r, c->start, c->sweep);
-            obstacles_.rings.push_back({centre, r});
+            obstacles_.addRing({centre, r});
         }
     }
 
@@ -314,11 +290,25 @@ QRegion changedRegion(const FigureFrame &before, const FigureFrame &after)
     // every other call, of either frame, marks where it reaches.
     std::vector<QRect> reach;
     auto add = [&reach](const DrawnItem &item) { reach.insert(reach.end(), item.reach.begin(), item.reach.end()); };
+    // Each call of the frame before is matched with the first same call of the
+    // frame after past the last one matched; the calls of the frame after,
+    // filed by key, are looked up rather than searched one by one.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> byKey;
+    for (std::size_t k = 0; k < after.items.size(); ++k)
+        byKey[after.items[k].sameKey()].push_back(k);
+    auto firstSame = [&](const DrawnItem &old, std::size_t from) {
+        const auto filed = byKey.find(old.sameKey());
+        if (filed == byKey.end())
+            return after.items.size();
+        const std::vector<std::size_t> &ks = filed->second;
+        for (auto k = std::lower_bound(ks.begin(), ks.end(), from); k != ks.end(); ++k)
+            if (old.sameAs(after.items[*k]))
+                return *k;
+        return after.items.size();
+    };
     std::size_t next = 0;
     for (const DrawnItem &old : before.items) {
-        std::size_t k = next;
-        while (k < after.items.size() && !old.sameAs(after.items[k]))
-            ++k;
+        const std::size_t k = firstSame(old, next);
         if (k == after.items.size()) {
             add(old);
             continue;
@@ -360,7 +350,7 @@ void drawGlow(QPainter &painter, const Figure &figure, const ViewTransform &view
             if (!near(a) || !near(d))
                 continue;
             const double inf = std::numeric_limits<double>::infinity();
-            const auto range = clip(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
+            const auto range = clipToBox(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
                                     l->extent == Line::Extent::Segment ? 1 : inf, area.adjusted(-2, -2, 2, 2));
             if (range)
                 painter.drawLine(QLineF(a + range->first * d, a + range->second * d));

@@ -28,7 +28,7 @@ void paintSpaceFigure(QPainter &painter, const SpaceFigure &figure, const SpaceS
     painter.save();
     painter.fillRect(area, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    NameObstacles obstacles;
+    NameObstacles obstacles(area);
     // Hidden pieces first, so that a seen stroke crossing them stays whole.
     for (bool hidden : {true, false}) {
         for (const SceneStroke &s : scene.strokes) {
@@ -38,7 +38,7 @@ void paintSpaceFigure(QPainter &painter, const SpaceFigure &figure, const SpaceS
                 if (piece.hidden != hidden)
                     continue;
                 painter.drawLine(piece.line);
-                obstacles.strokes.push_back(piece.line);
+                obstacles.addStroke(piece.line);
             }
         }
     }
