@@ -99,7 +99,7 @@ public:
     {
         FigureObject o;
         o.kind = kind;
-        o.yields = kindSpec(kind).yields;
+        o.yields = kindRowOf(kind).yields;
         o.name = std::move(name);
         o.built = true;
         for (const Operand &op : operands)
@@ -142,7 +142,7 @@ public:
         for (int k = 1; k <= 2; ++k) {
             Arguments args;
             args.operands = {Number{double(k)}, f_.value(first), f_.value(second), Undefined{}};
-            const Value v = kindSpec(kind).compute(args);
+            const Value v = kindRowOf(kind).compute(args);
             if (const auto *p = std::get_if<Point>(&v); p && norm(*p - click) < bestDistance) {
                 bestDistance = norm(*p - click);
                 best = k;
@@ -166,7 +166,7 @@ public:
         add(kind, {obj(curve)});
         Arguments args;
         args.operands[0] = v;
-        made.back().parameters = kindSpec(kind).place(args, at);
+        made.back().parameters = kindRowOf(kind).place(args, at);
     }
 
     void measure(int a, int b)
