@@ -23,6 +23,11 @@ paquets=(
   libxcb-cursor0
   xdotool
   x11-utils
+  # The fuzzer of the figure language, built by clang with libFuzzer and the
+  # sanitizers of clang's runtime (.ci/run), and the layout of the code.
+  clang
+  libclang-rt-dev
+  clang-format
 )
 
 manquants=()
