@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/picture_box.h"
-#include "data.h"
+#include "data/data.h"
 #include "page/top_window.h"
 
 #include <QAction>

@@ -9,9 +9,38 @@
 #include "page/fonts.h"
 #include "tools/calculator.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 
 namespace thales::app {
+
+namespace {
+
+// Loads the pages' fonts right after the pass of the event loop that paints
+// the first frame of `window`: the first frame needs only the menu's font, and
+// the first opening of a page then finds its fonts ready.
+class AfterFirstFrame : public QObject
+{
+public:
+    explicit AfterFirstFrame(QWidget *window) : QObject(qApp), window_(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == window_) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, &page::loadPageFonts, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
 
 void registerWindows(page::WindowRegistry &registry)
 {
@@ -34,6 +63,14 @@ Program::Program()
     QObject::connect(&registry_, &page::WindowRegistry::lastWindowClosed, qApp, &QCoreApplication::quit);
 }
 
-QWidget *Program::start() { return registry_.show(QStringLiteral("sommairethales")); }
+QWidget *Program::start()
+{
+    QWidget *main = registry_.show(QStringLiteral("sommairethales"));
+    if (main && !fontsLoaded_) {
+        fontsLoaded_ = true;
+        new AfterFirstFrame(main);
+    }
+    return main;
+}
 
 } // namespace thales::app

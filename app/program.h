@@ -22,6 +22,7 @@ public:
 
 private:
     page::WindowRegistry registry_;
+    bool fontsLoaded_ = false;
 };
 
 } // namespace thales::app

@@ -1,7 +1,9 @@
-#include "figure/figure_control.h"
-#include "figure/figure_parser.h"
-#include "figure/plane_control.h"
-#include "figure/space_control.h"
+#include "figure/figure_factory.h"
+
+#include "figure/common/figure_control.h"
+#include "figure/model/figure_parser.h"
+#include "figure/plane/plane_control.h"
+#include "figure/space/space_control.h"
 
 namespace thales::figure {
 
@@ -13,9 +15,15 @@ std::unique_ptr<FigureControl> creerControleFigure(const QString &texte, QWidget
             *erreur = read.error;
         return nullptr;
     }
-    if (read.figure->space == Figure::Space::Space)
-        return std::make_unique<SpaceFigureControl>(std::move(*read.figure), parent);
-    return std::make_unique<PlaneFigureControl>(std::move(*read.figure), parent);
+    std::unique_ptr<FigureControl> control;
+    if (read.figure->space == Figure::Space::Space) {
+        control = std::make_unique<SpaceFigureControl>(std::move(*read.figure), parent);
+        control->setObjectName(QStringLiteral("GE0Ctl1"));
+    } else {
+        control = std::make_unique<PlaneFigureControl>(std::move(*read.figure), parent);
+        control->setObjectName(QStringLiteral("GP0Ctl1"));
+    }
+    return control;
 }
 
 } // namespace thales::figure

@@ -1,5 +1,10 @@
 #include "page/fonts.h"
 
+#include "figure/common/figure_fonts.h"
+
+#include <QApplication>
+#include <QTextLayout>
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +27,24 @@ QFont designFont(double points)
     font.setStyleHint(QFont::SansSerif);
     font.setStretch(designStretch);
     return font;
+}
+
+std::vector<QFont> designFonts() { return {designFont(textPoints), designFont(titlePoints)}; }
+
+void loadPageFonts()
+{
+    // What the pages write: letters, accents, digits and signs.
+    static const QString sample = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz àâçéèêëîïôùûü 0123456789 .,:;!?'()[]=+-x/");
+    std::vector<QFont> fonts = designFonts();
+    for (const QFont &font : figure::figureFonts(QApplication::font()))
+        fonts.push_back(font);
+    for (const QFont &font : fonts) {
+        QTextLayout layout(sample, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
 }
 
 } // namespace thales::page

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 namespace thales::page {
 
 // The family every page, calculator and button is designed in.
@@ -24,5 +26,14 @@ void installFontSubstitutes();
 // The design family at the given size, regular weight, condensed like the
 // design family.
 QFont designFont(double points = textPoints);
+
+// The design fonts the pages use: their texts and their titles.
+std::vector<QFont> designFonts();
+
+// Loads every font a page draws with: the design fonts and those of its
+// figure. Loading a font for the first time (matching its family, opening its
+// file, setting up its engine) costs about a millisecond, paid by the first
+// text drawn in it; once loaded, a font is ready for every later page.
+void loadPageFonts();
 
 } // namespace thales::page

@@ -1,6 +1,7 @@
 #include "page/page.h"
 
-#include "data.h"
+#include "data/data.h"
+#include "figure/figure_factory.h"
 #include "page/colours.h"
 
 #include <cmath>
@@ -50,27 +51,20 @@ private:
     const TwipScale &scale_;
 };
 
-QString figureObjectName(const QString &figureText)
-{
-    return figureText.startsWith(QStringLiteral("Figure d'espace")) ? QStringLiteral("GE0Ctl1")
-                                                                    : QStringLiteral("GP0Ctl1");
-}
-
 } // namespace
 
 Page::Page(PageDesign design, QWidget *parent)
     : TopLevelWindow({.name = design.name, .caption = design.caption}, parent), design_(std::move(design)),
       scale_(TwipScale::screen())
 {
-    const QString text = data::figureText(design_.name);
     QString error;
-    std::unique_ptr<figure::FigureControl> control = figure::creerControleFigure(text, this, &error);
+    std::unique_ptr<figure::FigureControl> control =
+        figure::creerControleFigure(data::figureText(design_.name), this, &error);
     if (!control) {
         qWarning("figure of %s not loaded: %s", qPrintable(design_.name), qPrintable(error));
         control = std::make_unique<EmptyFigure>(this);
     }
     figure_ = control.release();
-    figure_->setObjectName(figureObjectName(text));
     figure_->setGeometry(
         scale_.toPixels(QRectF(QPointF(design_.figurePlace), QSizeF(figureDesignSide, figureDesignSide))));
     connect(figure_, &figure::FigureControl::figure_modifiee, this, [this](int code) { figureModified(code); });

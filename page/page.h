@@ -7,7 +7,7 @@
 #include "page/top_window.h"
 #include "page/twips.h"
 
-#include "figure/figure_control.h"
+#include "figure/common/figure_control.h"
 
 #include <QPoint>
 #include <QString>

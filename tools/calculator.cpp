@@ -1,6 +1,6 @@
 #include "tools/calculator.h"
 
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 #include "page/twips.h"
 
 #include <cmath>

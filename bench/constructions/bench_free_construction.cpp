@@ -4,9 +4,9 @@
 // the object under the pointer among 60 objects.
 
 #include "app/program.h"
-#include "figure/construction.h"
-#include "figure/figure_parser.h"
-#include "figure/plane_control.h"
+#include "figure/construction/construction.h"
+#include "figure/model/figure_parser.h"
+#include "figure/plane/plane_control.h"
 #include "page/page.h"
 
 #include "drag_step.h"
@@ -24,12 +24,7 @@ namespace {
 
 using namespace thales::figure;
 
-void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
+using bench::send;
 
 void click(PlaneFigureControl *f, QPointF at)
 {
@@ -108,21 +103,13 @@ void dragStepWithBuiltObjects(benchmark::State &state)
     state.counters["figure_height"] = figure->height();
 
     const QPointF start = at(figure, "A");
-    send(figure, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    int step = 0;
-    for (auto _ : state) {
-        const QPointF to = start + QPointF((step % 40) - 20, ((step / 40) % 20) - 10);
-        ++step;
-        send(figure, QEvent::MouseMove, to, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    bench::dragAround(state, figure, start);
     // What the drag did: A followed the pointer, and the built objects with it.
     state.counters["a_moved_px"] = QLineF(start, at(figure, "A")).length();
     int defined = 0;
     for (int i = 0; i < figure->figure().count(); ++i)
         defined += figure->figure().object(i).built && isDefined(figure->figure().value(i));
     state.counters["built_defined"] = defined;
-    send(figure, QEvent::MouseButtonRelease, start, Qt::NoButton);
     program.registry().close(QStringLiteral("cons1faire"));
 }
 BENCHMARK(dragStepWithBuiltObjects)->Unit(benchmark::kMicrosecond);

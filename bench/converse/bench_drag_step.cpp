@@ -24,7 +24,7 @@ QPointF nearN(QPointF n, QPointF a, int step)
     return n + (a - n) * share;
 }
 
-QPointF aroundA(QPointF a, QPointF, int step) { return a + QPointF((step % 40) - 20, ((step / 40) % 20) - 10); }
+QPointF aroundA(QPointF a, QPointF, int step) { return bench::aroundStart(a, step); }
 
 void dragStepOnRecithales1(benchmark::State &state, const char *point, QPointF (*path)(QPointF, QPointF, int))
 {
@@ -40,13 +40,13 @@ void dragStepOnRecithales1(benchmark::State &state, const char *point, QPointF (
 
     const QPointF start = *figure->positionAffichee(QString::fromLatin1(point));
     const QPointF a = *figure->positionAffichee(QStringLiteral("A"));
-    bench::send(figure, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    int step = 0;
-    for (auto _ : state) {
-        bench::send(figure, QEvent::MouseMove, path(start, a, step++), Qt::LeftButton);
-        QCoreApplication::processEvents();
+    {
+        bench::HeldDrag drag(figure, start);
+        int step = 0;
+        for (auto _ : state)
+            drag.moveTo(path(start, a, step++));
+        drag.report(state);
     }
-    bench::send(figure, QEvent::MouseButtonRelease, start, Qt::NoButton);
     if (page->text3()->text() != instruction)
         state.SkipWithError("the drag found a place of N: the figure locked");
     program.registry().close(QStringLiteral("recithales1"));

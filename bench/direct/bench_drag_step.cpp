@@ -60,16 +60,7 @@ void dragStepOnThales1(benchmark::State &state, const char *point, Before before
         }
     }
 
-    const QPointF start = *figure->positionAffichee(QString::fromLatin1(point));
-    bench::send(figure, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    int step = 0;
-    for (auto _ : state) {
-        const QPointF at = start + QPointF((step % 40) - 20, ((step / 40) % 20) - 10);
-        ++step;
-        bench::send(figure, QEvent::MouseMove, at, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    bench::send(figure, QEvent::MouseButtonRelease, start, Qt::NoButton);
+    bench::dragAround(state, figure, *figure->positionAffichee(QString::fromLatin1(point)));
     program.registry().close(QStringLiteral("thales1"));
 }
 BENCHMARK_CAPTURE(dragStepOnThales1, A, "A", Before::Nothing)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,10 @@
 // Speed of the figure engine: reading the stored texts, one drag step of an
 // introduction figure, and drawing one frame.
-#include "data/data.h"
-#include "figure/figure_painter.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
 #include "chapters/direct/direct_pages.h"
+#include "data/data.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/plane/figure_painter.h"
 #include "support/finished_figures.h"
 
 #include "drag_step.h"

@@ -5,12 +5,21 @@
 // first frame, the figure and every control of the page included. Closing the
 // page afterwards is not timed.
 //
+// Two openings are timed for each page. firstOpen/<page> is the first opening
+// in a fresh process, the one a pupil meets: for each run this same binary is
+// started again as a child, which shows the main window, waits for its first
+// frame, then opens the page once and prints how long that took (the child's
+// start-up itself is not timed). openPage/<page> is an opening once the
+// process has opened every page before, caches warm.
+//
 // The pages come from the program's own registry: every registered window that
 // is a page gets a benchmark of its own, so a page added to the program is
 // measured with no change here. On a 1920 x 1080 screen (offscreen platform).
 
 #include "app/program.h"
 #include "page/page.h"
+
+#include "child_process.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +29,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char *firstOpenVariable = "THALES_FIRST_OPEN";
 
 // Notes the windows of which a widget has been painted.
 class PaintWatch : public QObject
@@ -82,6 +95,47 @@ void openPage(benchmark::State &state, thales::page::WindowRegistry *registry, Q
     }
 }
 
+// The child of a firstOpen run: the program started as main() starts it, its
+// main window's first frame and what the event loop does next, then the one
+// timed opening of the page.
+int openOnceInThisProcess(const QString &name)
+{
+    thales::app::Program program;
+    {
+        PaintWatch watch;
+        QWidget *main = program.start();
+        for (int pass = 0; !watch.painted(main) && pass < 1000; ++pass)
+            QCoreApplication::processEvents();
+        if (!watch.painted(main))
+            return 1;
+    }
+    // The event loop goes idle after the frame, as it does before the pupil's
+    // first click in the menu: what was left for after the frame runs now.
+    QCoreApplication::processEvents();
+    const auto start = Clock::now();
+    QWidget *page = openToFirstPaint(program.registry(), name);
+    const auto end = Clock::now();
+    if (!page)
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+    std::fflush(stdout);
+    return 0;
+}
+
+void firstOpen(benchmark::State &state, QString name)
+{
+    for (auto _ : state) {
+        const auto nanoseconds = bench::runSelf({{firstOpenVariable, name.toStdString()}});
+        if (!nanoseconds) {
+            state.SkipWithError("the page did not paint in a fresh process");
+            break;
+        }
+        state.SetIterationTime(*nanoseconds / 1e9);
+    }
+}
+
+double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
+
 // The registered windows that are pages, each opened and closed once (which
 // also warms the caches the way a pupil's first opening of any page does).
 QStringList pagesOf(thales::page::WindowRegistry &registry)
@@ -105,18 +159,30 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THALES_SCREEN);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    if (const char *page = std::getenv(firstOpenVariable))
+        return openOnceInThisProcess(QString::fromUtf8(page));
+
     thales::app::Program program;
     program.start();
     QCoreApplication::processEvents();
 
     const QStringList pages = pagesOf(program.registry());
     for (const QString &name : pages) {
+        benchmark::RegisterBenchmark(("firstOpen/" + name).toStdString().c_str(), firstOpen, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(11)
+            ->ComputeStatistics("max", maximum)
+            ->ReportAggregatesOnly(true);
+    }
+    for (const QString &name : pages) {
         benchmark::RegisterBenchmark(("openPage/" + name).toStdString().c_str(), openPage, &program.registry(), name)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(21)
-            ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+            ->ComputeStatistics("max", maximum)
             ->ReportAggregatesOnly(true);
     }
     benchmark::Initialize(&argc, argv);

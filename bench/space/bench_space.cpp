@@ -3,9 +3,9 @@
 // afresh), one step of a view turn as a mouse move makes it (the turn and the
 // hidden parts), and one step of a point move.
 #include "data/data.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
-#include "figure/space_painter.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/space/space_painter.h"
 #include "support/finished_figures.h"
 
 #include "drag_step.h"

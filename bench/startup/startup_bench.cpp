@@ -1,13 +1,22 @@
-// Start-up time of the program: from the start of a new process to the first
-// paint of the main window, on the offscreen platform.
+// Start-up time of the program: from the start of a new process to the whole
+// first frame of the main window, on a 1920 x 1080 screen.
 //
 // The benchmark starts this same binary again as a child for each run. The
 // parent reads the monotonic clock just before it spawns the child and hands
 // the reading over in THALES_STARTUP_T0; the child builds the program exactly
-// as main() does, shows the main window, and at the first paint event of the
-// main window prints the time elapsed since that reading, then exits. The
-// figure thus includes process creation, loading of the shared libraries, the
-// platform plugin, the start picture and the menu.
+// as main() does and shows the main window. The first frame is done when the
+// event loop has finished the pass that paints the window: at the first paint
+// event of any widget of the window, the child queues its report behind that
+// pass, so that it runs once the picture, the menu and every other widget of
+// the frame are painted and flushed; it then prints the time elapsed since the
+// parent's reading and exits. The figure thus includes process creation,
+// loading of the shared libraries, the platform plugin, the start picture and
+// the menu.
+//
+// The screen is the offscreen platform's, sized 1920 x 1080 by the
+// configuration file THALES_SCREEN; with QT_QPA_PLATFORM=xcb in the
+// environment, the children run on that X display instead (a 1920 x 1080
+// Xvfb, say), as the program does on a desktop.
 //
 // Beside it, in the same run, the same measure of a bare Qt Widgets window (an
 // empty QWidget shown maximised, nothing of the program): the price of Qt
@@ -16,6 +25,7 @@
 // as counters, with a third window for scale: the bare window holding one line
 // of text, which adds the first load of the fonts that any window with text
 // pays.
+
 #include "app/program.h"
 
 #include <QApplication>
@@ -24,18 +34,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "child_process.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -44,32 +49,38 @@ constexpr const char *bareVariable = "THALES_STARTUP_BARE";
 
 enum class Started { Program, BareWindow, TextWindow };
 
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
-
-// Reports the first paint of the watched window and ends the process.
-class FirstPaint : public QObject
+// Reports the end of the watched window's first frame and ends the process.
+class FirstFrame : public QObject
 {
 public:
-    explicit FirstPaint(long long start) : start_(start) {}
+    FirstFrame(QWidget *window, long long start) : window_(window), start_(start)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            std::printf("%lld\n", monotonicNanoseconds() - start_);
-            std::fflush(stdout);
-            std::_Exit(0);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == window_ && !queued_) {
+            queued_ = true;
+            // Runs once the pass that paints this frame is over.
+            QMetaObject::invokeMethod(
+                qApp,
+                [start = start_] {
+                    std::printf("%lld\n", bench::monotonicNanoseconds() - start);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    QWidget *window_;
     long long start_;
+    bool queued_ = false;
 };
 
 int runChild(const char *program, long long start, Started started)
@@ -77,86 +88,46 @@ int runChild(const char *program, long long start, Started started)
     int qtArgc = 1;
     char *qtArgv[] = {const_cast<char *>(program), nullptr};
     QApplication application(qtArgc, qtArgv);
-    FirstPaint watcher(start);
     if (started != Started::Program) {
         QWidget bare;
         QLabel text(started == Started::TextWindow ? QStringLiteral("SOMMAIRE") : QString(), &bare);
         text.setVisible(started == Started::TextWindow);
-        bare.installEventFilter(&watcher);
+        FirstFrame watcher(&bare, start);
         bare.showMaximized();
         return application.exec();
     }
     thales::app::Program thales;
-    QWidget *main = thales.start();
-    main->installEventFilter(&watcher);
+    // Showing the window only asks for its first frame: the event loop paints it.
+    FirstFrame watcher(thales.start(), start);
     return application.exec();
 }
 
-std::string selfPath()
+// The platform of the children: the X display named by QT_QPA_PLATFORM=xcb
+// when the benchmark runs with it, else the 1920 x 1080 offscreen screen.
+std::string childPlatform()
 {
-    std::array<char, 4096> path{};
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && std::string(platform) == "xcb")
+        return platform;
+    return "offscreen:configfile=" THALES_SCREEN;
 }
 
 // One start of the program; the seconds it took, or a negative value.
-double startOnce(const std::string &self, Started started)
+double startOnce(Started started)
 {
-    int output[2];
-    if (pipe(output) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-
-    std::vector<std::string> variables;
-    for (char **entry = environ; *entry; ++entry) {
-        const std::string variable(*entry);
-        if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0 && variable.rfind(startVariable, 0) != 0 &&
-            variable.rfind(bareVariable, 0) != 0)
-            variables.push_back(variable);
-    }
-    variables.emplace_back("QT_QPA_PLATFORM=offscreen");
+    bench::Variables variables{{"QT_QPA_PLATFORM", childPlatform()}};
     if (started != Started::Program)
-        variables.push_back(std::string(bareVariable) + (started == Started::TextWindow ? "=text" : "=empty"));
-    const long long start = monotonicNanoseconds();
-    variables.push_back(std::string(startVariable) + "=" + std::to_string(start));
-    std::vector<char *> environment;
-    for (std::string &variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    std::string program = self;
-    char *arguments[] = {program.data(), nullptr};
-
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (spawned != 0) {
-        close(output[0]);
-        return -1;
-    }
-    std::string text;
-    std::array<char, 64> buffer{};
-    ssize_t got = 0;
-    while ((got = read(output[0], buffer.data(), buffer.size())) > 0)
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-    close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-        return -1;
-    return std::stoll(text) / 1e9;
+        variables.emplace_back(bareVariable, started == Started::TextWindow ? "text" : "empty");
+    const auto nanoseconds = bench::runSelf(variables, startVariable);
+    return nanoseconds ? *nanoseconds / 1e9 : -1;
 }
 
-void startToFirstPaint(benchmark::State &state, Started started)
+void startToFirstFrame(benchmark::State &state, Started started)
 {
-    const std::string self = selfPath();
     for (auto _ : state) {
-        const double seconds = startOnce(self, started);
+        const double seconds = startOnce(started);
         if (seconds < 0) {
-            state.SkipWithError("the window did not reach its first paint");
+            state.SkipWithError("the window did not reach its first frame");
             break;
         }
         state.SetIterationTime(seconds);
@@ -175,17 +146,16 @@ double median(std::vector<double> values)
 void ratioToBareWindow(benchmark::State &state)
 {
     constexpr int rounds = 15;
-    const std::string self = selfPath();
     for (auto _ : state) {
         std::vector<double> program;
         std::vector<double> bare;
         std::vector<double> text;
         for (int k = 0; k < rounds; ++k) {
-            bare.push_back(startOnce(self, Started::BareWindow));
-            program.push_back(startOnce(self, Started::Program));
-            text.push_back(startOnce(self, Started::TextWindow));
+            bare.push_back(startOnce(Started::BareWindow));
+            program.push_back(startOnce(Started::Program));
+            text.push_back(startOnce(Started::TextWindow));
             if (bare.back() < 0 || program.back() < 0 || text.back() < 0) {
-                state.SkipWithError("a window did not reach its first paint");
+                state.SkipWithError("a window did not reach its first frame");
                 return;
             }
         }
@@ -199,13 +169,13 @@ void ratioToBareWindow(benchmark::State &state)
     }
 }
 
-BENCHMARK_CAPTURE(startToFirstPaint, program, Started::Program)
+BENCHMARK_CAPTURE(startToFirstFrame, program, Started::Program)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(startToFirstPaint, bareWindow, Started::BareWindow)
+BENCHMARK_CAPTURE(startToFirstFrame, bareWindow, Started::BareWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

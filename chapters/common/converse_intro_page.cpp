@@ -2,7 +2,7 @@
 
 #include "chapters/common/design_rows.h"
 #include "chapters/common/ruler.h"
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "chapters/common/intro_page.h"
 
 #include "chapters/common/design_rows.h"
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 namespace thales::chapters {
 

@@ -1,7 +1,7 @@
 #include "chapters/common/length_exercise_page.h"
 
 #include "chapters/common/design_rows.h"
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>

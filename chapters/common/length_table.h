@@ -17,4 +17,15 @@ struct LengthRow
 
 using LengthTable = std::array<LengthRow, lengthRows>;
 
+// The length table of the triangle ABC with M on (AB) and N on (AC), which the
+// theorem's pages and the further length exercises measure.
+inline constexpr LengthTable triangleLengths = {{
+    {"AM", "am"},
+    {"AB", "ab"},
+    {"AN", "an"},
+    {"AC", "ac"},
+    {"MN", "mn"},
+    {"BC", "bc"},
+}};
+
 } // namespace thales::chapters

@@ -5,9 +5,9 @@
 // which meets (OC) at M, so that CM = x.
 #include "chapters/constructions/fourth_proportional.h"
 
-#include "chapters/constructions/guided_instances.h"
 #include "chapters/common/design_rows.h"
-#include "page/numbers.h"
+#include "chapters/constructions/guided_instances.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

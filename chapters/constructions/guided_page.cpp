@@ -1,6 +1,6 @@
 #include "chapters/constructions/guided_page.h"
 
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

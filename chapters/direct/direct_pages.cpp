@@ -11,15 +11,6 @@ using page::colours::red;
 using page::colours::white;
 using page::colours::windowBackground;
 
-const LengthTable triangleLengths = {{
-    {"AM", "am"},
-    {"AB", "ab"},
-    {"AN", "an"},
-    {"AC", "ac"},
-    {"MN", "mn"},
-    {"BC", "bc"},
-}};
-
 // --- Introduction pages ---------------------------------------------------
 
 namespace {

@@ -9,9 +9,6 @@
 // The instance rows of the "Théorème de Thalès" chapter's pages.
 namespace thales::direct {
 
-// The length table of the chapter's triangle ABC with M on (AB), N on (AC).
-extern const chapters::LengthTable triangleLengths;
-
 extern const std::array<chapters::IntroInstance, 3> introPages;          // thales1 to thales3
 extern const chapters::StatementInstance theoremStatement;               // quorvex0
 extern const std::array<chapters::LengthExerciseInstance, 5> exercisePages; // quorvexex1 to quorvexex5

@@ -1,7 +1,7 @@
 #include "chapters/further/further_pages.h"
 
 #include "chapters/common/design_rows.h"
-#include "chapters/direct/direct_pages.h"
+#include "chapters/common/length_table.h"
 
 namespace thales::further {
 
@@ -26,7 +26,7 @@ const std::array<LengthExerciseInstance, 3> lengthExercises = {{
      .caption = "Exercice 1",
      .instruction = "On sait que (IJ)//(FG) et que EI = 2.37, EF = 6.24, EJ = 1.57. Calculer EG",
      .instructionWidth = 4212,
-     .lengths = direct::triangleLengths,
+     .lengths = triangleLengths,
      .proportion = {AM, AB, AN, AC},
      .soughtPlace = SecondDenominator,
      .soughtName = "EG",
@@ -50,7 +50,7 @@ const std::array<LengthExerciseInstance, 3> lengthExercises = {{
      .caption = "Exercice 2",
      .instruction = "On sait que (UV)//(ST) et que RS = 5.38, RV = 7.1, RT = 4.55. Calculer RU",
      .instructionWidth = 3372,
-     .lengths = direct::triangleLengths,
+     .lengths = triangleLengths,
      .proportion = {AM, AB, AN, AC},
      .soughtPlace = FirstNumerator,
      .soughtName = "RU",
@@ -74,7 +74,7 @@ const std::array<LengthExerciseInstance, 3> lengthExercises = {{
      .caption = "Exercice 3",
      .instruction = "On sait que (AB)//(JK) et que IB = 4, IK = 7.18, AB = 2.7. Calculer JK",
      .instructionWidth = 3972,
-     .lengths = direct::triangleLengths,
+     .lengths = triangleLengths,
      .proportion = {AN, AC, MN, BC},
      .soughtPlace = SecondDenominator,
      .soughtName = "JK",

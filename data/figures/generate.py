@@ -7,7 +7,7 @@ writing sibling figures that differ in a few values by hand, and it must
 reproduce the committed texts byte for byte (check with --check).
 
 Every definition written is checked against the figure language's kind table
-(figure/kinds.cpp): its words must be those of one kind, with as many free
+(figure/model/kinds.cpp): its words must be those of one kind, with as many free
 parameters as that kind has.
 
 Each object entry is (name, definition, parameters, attributes):
@@ -23,7 +23,7 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-KIND_TABLE = os.path.join(HERE, "..", "..", "figure", "kinds.cpp")
+KIND_TABLE = os.path.join(HERE, "..", "..", "figure", "model", "kinds.cpp")
 CRLF = "\r\n"
 
 LEN = "longueur du segment [{}] (unité de longueur Uoxy)"

@@ -5,8 +5,8 @@
 // draws them, names typed, Escape pressed.
 
 #include "chapters/constructions/free_construction_page.h"
-#include "figure/plane_control.h"
-#include "tests/direct/pupil.h"
+#include "figure/plane/plane_control.h"
+#include "tests/support/pupil.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -5,8 +5,8 @@
 
 #include "chapters/constructions/fourth_proportional.h"
 #include "chapters/constructions/guided_page.h"
-#include "figure/plane_control.h"
-#include "tests/direct/pupil.h"
+#include "figure/plane/plane_control.h"
+#include "tests/support/pupil.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // clicks and key presses, checked with "Suite", the figure dragged.
 
 #include "free_pupil.h"
-#include "tests/figure/hosted.h"
+#include "tests/support/hosted.h"
 
 #include "app/program.h"
 

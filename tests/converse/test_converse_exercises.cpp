@@ -2,8 +2,8 @@
 // théorème de Thalès" chapter, worked as a pupil works them: menu items, typed
 // answers, button clicks, the calculator, drags on the figure.
 
-#include "converse/parallelism_pupil.h"
-#include "direct/pupil.h"
+#include "tests/support/parallelism_pupil.h"
+#include "tests/support/pupil.h"
 #include "tools/calculator.h"
 
 #include <QLineF>

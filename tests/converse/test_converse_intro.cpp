@@ -3,9 +3,9 @@
 // places of its points, button clicks.
 
 #include "chapters/common/converse_intro_page.h"
-#include "direct/pupil.h"
-#include "figure/plane_control.h"
-#include "page/numbers.h"
+#include "figure/plane/plane_control.h"
+#include "numbers/numbers.h"
+#include "tests/support/pupil.h"
 
 #include <QLineF>
 #include <QPointer>

@@ -6,8 +6,8 @@
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
-#include "direct/pupil.h"
 #include "support/reference_pictures.h"
+#include "tests/support/pupil.h"
 
 using namespace thales;
 using namespace thales::chapters::parallelism;

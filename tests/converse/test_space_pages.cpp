@@ -5,8 +5,8 @@
 #include "chapters/converse/converse_pages.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
-#include "direct/pupil.h"
-#include "figure/space_control.h"
+#include "figure/space/space_control.h"
+#include "tests/support/pupil.h"
 
 #include <memory>
 
@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page->answer(FirstAnswer));
         QVERIFY(!page->controls().contains(QStringLiteral("Command2"), page::noIndex)); // no calculator
         QVERIFY(qobject_cast<figure::SpaceFigureControl *>(page->figure()));
+        QCOMPARE(page->figure()->objectName(), QStringLiteral("GE0Ctl1"));
         // The wide figure layout on the 1920 x 1080 screen.
         QCOMPARE(page->figure()->geometry(), QRect(768, 0, 1152, 1080));
     }

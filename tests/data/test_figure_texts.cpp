@@ -8,8 +8,8 @@
 // the name), and the rest is matched against the fixed words of each kind of
 // the figure language's kind table, longest first.
 
-#include "data.h"
-#include "figure/kinds.h"
+#include "data/data.h"
+#include "figure/model/kinds.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include "chapters/common/intro_page.h"
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/direct/direct_pages.h"
-#include "page/numbers.h"
-#include "pupil.h"
+#include "numbers/numbers.h"
+#include "tests/support/pupil.h"
 #include "tools/calculator.h"
 
 #include <QDir>
@@ -134,6 +134,7 @@ private slots:
         for (int value : {intro::Quotient1Value, intro::Quotient2Value, intro::Quotient3Value})
             QVERIFY(!page->text2(value)->isHidden());
         figure::FigureControl *figure = page->figure();
+        QCOMPARE(figure->objectName(), QStringLiteral("GP0Ctl1"));
         QCOMPARE(figure->valeur_objet(QStringLiteral("xm")), page->abscissa());
         const double ab = QLineF(pupil::pointOf(figure, "A"), pupil::pointOf(figure, "B")).length();
         const double am = QLineF(pupil::pointOf(figure, "A"), pupil::pointOf(figure, "M")).length();

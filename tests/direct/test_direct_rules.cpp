@@ -7,7 +7,7 @@
 #include "chapters/common/random_abscissa.h"
 #include "chapters/common/ruler.h"
 #include "chapters/direct/direct_pages.h"
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,7 +2,7 @@
 // the same abscissa at every start, and "Autre figure" the next ones.
 
 #include "chapters/common/intro_page.h"
-#include "pupil.h"
+#include "tests/support/pupil.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figure/figure_parser.h"
+#include "figure/model/figure_parser.h"
 
 #include <QString>
 #include <QStringList>

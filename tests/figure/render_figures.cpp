@@ -2,7 +2,7 @@
 // tree, at the size of the wide figure layout on a 1920 x 1080 screen (the
 // reminder figures also at the full-screen size), to be looked at.
 #include "data/data.h"
-#include "figure/figure_control.h"
+#include "figure/figure_factory.h"
 #include "support/finished_figures.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The plane control's command tree read against every stored figure's
 // restriction lines: what each distinct list leaves to the pupil.
 #include "fixture.h"
-#include "hosted.h"
+#include "tests/support/hosted.h"
 
 #include "data/data.h"
-#include "figure/command_menu.h"
-#include "figure/plane_commands.h"
+#include "figure/common/command_menu.h"
+#include "figure/construction/plane_commands.h"
 
 #include <QMenu>
 #include <QToolButton>

@@ -3,7 +3,7 @@
 // away again, leaving the stored figure as it was.
 #include "fixture.h"
 
-#include "figure/construction.h"
+#include "figure/construction/construction.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The figure controls as a page hosts them: built from a figure text, shown,
 // dragged with real mouse events, and called by the page.
 #include "fixture.h"
-#include "hosted.h"
+#include "tests/support/hosted.h"
 
 #include "data/data.h"
-#include "figure/figure_control.h"
-#include "figure/plane_control.h"
-#include "figure/space_control.h"
+#include "figure/figure_factory.h"
+#include "figure/plane/plane_control.h"
+#include "figure/space/space_control.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -105,6 +105,7 @@ void FigureControlTest::factoryPicksTheControl()
     auto plane = creerControleFigure(theoremText(), nullptr, &error);
     QVERIFY(qobject_cast<PlaneFigureControl *>(plane.get()));
     QVERIFY(error.isEmpty());
+    QCOMPARE(plane->objectName(), QStringLiteral("GP0Ctl1"));
 
     const QString space = QStringList{"Figure d'espace", "Numéro de version: 1", "",
                                       "Uxyz par rapport à la petite dimension de la fenêtre: 0.1",
@@ -115,6 +116,7 @@ void FigureControlTest::factoryPicksTheControl()
                               .join("\r\n");
     auto solid = creerControleFigure(space, nullptr, &error);
     QVERIFY2(qobject_cast<SpaceFigureControl *>(solid.get()), qPrintable(error));
+    QCOMPARE(solid->objectName(), QStringLiteral("GE0Ctl1"));
 
     auto broken = creerControleFigure(theoremText().replace("(AB)\r\n", "(AX)\r\n"), nullptr, &error);
     QVERIFY(!broken);

@@ -3,8 +3,8 @@
 #include "fixture.h"
 
 #include "data/data.h"
-#include "figure/instructions.h"
-#include "page/numbers.h"
+#include "figure/model/instructions.h"
+#include "numbers/numbers.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 // them after a deliberate change of the drawing; then look at the changed PNGs
 // and commit them).
 #include "data/data.h"
-#include "figure/figure_control.h"
+#include "figure/figure_factory.h"
 #include "support/finished_figures.h"
 #include "support/reference_pictures.h"
 

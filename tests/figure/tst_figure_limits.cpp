@@ -4,12 +4,12 @@
 // object comes back when its operands are sound again, and drawing always
 // returns.
 #include "fixture.h"
-#include "values.h"
+#include "tests/support/values.h"
 
 #include "data/data.h"
-#include "figure/figure_control.h"
-#include "figure/figure_painter.h"
-#include "figure/plane_control.h"
+#include "figure/figure_factory.h"
+#include "figure/plane/figure_painter.h"
+#include "figure/plane/plane_control.h"
 
 #include <QImage>
 #include <QMouseEvent>

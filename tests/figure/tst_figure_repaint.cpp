@@ -4,11 +4,11 @@
 // plane figure, and on the screen itself after real mouse drags, instruction
 // lines and free reals.
 #include "data/data.h"
-#include "figure/figure_control.h"
-#include "figure/figure_painter.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
-#include "figure/plane_control.h"
+#include "figure/figure_factory.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/plane/figure_painter.h"
+#include "figure/plane/plane_control.h"
 
 #include <QGuiApplication>
 #include <QImage>

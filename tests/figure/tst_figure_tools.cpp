@@ -3,11 +3,11 @@
 // clicked on the figure, undo and removal, figures where a construction does
 // not exist, and the test line.
 #include "fixture.h"
-#include "hosted.h"
+#include "tests/support/hosted.h"
 
 #include "data/data.h"
-#include "figure/instructions.h"
-#include "figure/plane_commands.h"
+#include "figure/construction/plane_commands.h"
+#include "figure/model/instructions.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The space figure control as a page hosts it: shown, turned and changed with
 // real mouse and key events, and given its instruction lines.
 #include "data/data.h"
-#include "figure/command_menu.h"
-#include "figure/figure_control.h"
-#include "figure/space_control.h"
-#include "figure/space_scene.h"
+#include "figure/common/command_menu.h"
+#include "figure/figure_factory.h"
+#include "figure/space/space_control.h"
+#include "figure/space_model/space_scene.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // the values of their objects, the view, and which parts the opaque solid
 // hides, checked against a brute-force look along the line of sight.
 #include "data/data.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
-#include "figure/space_scene.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/space_model/space_scene.h"
 
 #include <QtTest>
 

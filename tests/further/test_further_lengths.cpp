@@ -3,7 +3,7 @@
 // the calculator and back.
 
 #include "chapters/common/length_exercise_page.h"
-#include "direct/pupil.h"
+#include "tests/support/pupil.h"
 #include "tools/calculator.h"
 
 #include <QPointer>

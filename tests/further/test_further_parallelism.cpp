@@ -2,8 +2,8 @@
 // works them, and beside the converse chapter's first exercise, whose caption
 // the first of them shares.
 
-#include "converse/parallelism_pupil.h"
-#include "direct/pupil.h"
+#include "tests/support/parallelism_pupil.h"
+#include "tests/support/pupil.h"
 
 
 using namespace thales;

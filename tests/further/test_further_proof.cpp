@@ -4,9 +4,9 @@
 // its picture on screen.
 
 #include "chapters/further/proof_page.h"
-#include "direct/pupil.h"
-#include "figure/figure_model.h"
-#include "figure/plane_control.h"
+#include "figure/model/figure_model.h"
+#include "figure/plane/plane_control.h"
+#include "tests/support/pupil.h"
 
 #include <QLineF>
 

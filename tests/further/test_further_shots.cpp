@@ -5,8 +5,8 @@
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/further/proof_page.h"
-#include "direct/pupil.h"
 #include "support/reference_pictures.h"
+#include "tests/support/pupil.h"
 
 using namespace thales;
 namespace exercise = chapters::exercise;

@@ -1,13 +1,13 @@
 #include "figure_language_input.h"
 
 #include "data/data.h"
-#include "figure/figure_control.h"
-#include "figure/figure_painter.h"
-#include "figure/figure_parser.h"
-#include "figure/instructions.h"
-#include "figure/space_model.h"
-#include "figure/values.h"
-#include "page/numbers.h"
+#include "figure/figure_factory.h"
+#include "figure/model/figure_parser.h"
+#include "figure/model/instructions.h"
+#include "figure/plane/figure_painter.h"
+#include "figure/space_model/space_model.h"
+#include "numbers/numbers.h"
+#include "tests/support/values.h"
 
 #include <QImage>
 #include <QPainter>

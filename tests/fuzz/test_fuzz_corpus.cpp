@@ -1,7 +1,7 @@
 // The seed inputs of the figure language's fuzzing, read once each in every
 // build: what the fuzzer once found stays found. And the fuzzer's dictionary
 // holds the words of every kind of the language.
-#include "figure/kinds.h"
+#include "figure/model/kinds.h"
 #include "figure_language_input.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // caption, and each page's figure a graphic named "Figure". Read through Qt's
 // accessibility interface, which screen readers reach over the desktop's bus.
 #include "app/program.h"
-#include "figure/figure_control.h"
+#include "figure/common/figure_control.h"
 
 #include <QAccessible>
 #include <QApplication>

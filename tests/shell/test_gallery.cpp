@@ -5,7 +5,7 @@
 // picture each text shown stands whole inside its box, and each box and
 // button whole inside the window.
 
-#include "direct/pupil.h"
+#include "tests/support/pupil.h"
 
 #include <QDir>
 #include <QMainWindow>

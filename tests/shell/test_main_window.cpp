@@ -3,7 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "data.h"
+#include "data/data.h"
 
 #include <QApplication>
 #include <QFile>

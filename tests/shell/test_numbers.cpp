@@ -1,6 +1,6 @@
 // The number conventions: what the pages and calculators show, and how the
 // boxes are read back.
-#include "page/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QTest>
 

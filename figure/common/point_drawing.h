@@ -1,0 +1,127 @@
+#pragma once
+
+#include "figure/model/style.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QLineF>
+#include <QPen>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// The look that plane and space figures share: colours, stroke widths, point
+// marks, and names set clear of what is drawn around them.
+namespace thales::figure {
+
+QColor colourOf(Colour colour);
+
+// Sizes in logical pixels.
+inline constexpr double strokeWidth = 1.4;
+inline constexpr double thickStrokeWidth = 2.8;
+
+// The pen of a stroke of this style: flat caps, as round ones would send every
+// stroke through the painter's slow general rasteriser.
+QPen strokePen(QColor colour, double width);
+inline QPen strokePen(const Style &s, double width) { return strokePen(colourOf(s.colour), width); }
+inline QPen strokePen(const Style &s) { return strokePen(s, s.thickStroke ? thickStrokeWidth : strokeWidth); }
+
+struct Ring
+{
+    QPointF centre;
+    double r;
+};
+
+// What names keep clear of: the drawn lines, circles and marks, and the names
+// already placed.
+struct NameObstacles
+{
+    std::vector<QLineF> strokes;
+    std::vector<Ring> rings;
+    std::vector<QRectF> boxes;
+
+    int crossings(const QRectF &rect) const;
+};
+
+// One drawing call of a figure: strokes of one pen, or a point's name with
+// its halo.
+struct DrawnItem
+{
+    enum class Kind {
+        Strokes,       // each line drawn on its own
+        JoinedStrokes, // the lines drawn in one call (the chords of a circle)
+        Name,
+    };
+    Kind kind = Kind::Strokes;
+    QColor colour;
+    double penWidth = 0;       // strokes
+    std::vector<QLineF> lines; // strokes
+    QPointF baseline;          // name: where its text starts
+    QString text;              // name
+    QList<QGlyphRun> glyphs;   // name: its text shaped, from the baseline's start
+    QRectF inkBox;             // name: every pixel its text and halo may touch
+    std::vector<QRect> reach;  // as measureReach() leaves it
+
+    // Boxes, none much longer than `reachPiece` pixels along a stroke, that
+    // hold every pixel the call may touch.
+    void measureReach();
+    static constexpr double reachPiece = 48;
+
+    // The same call: the same kind, colour, pen, text and exactly the same
+    // places, so that it draws the same pixels.
+    bool sameAs(const DrawnItem &other) const;
+};
+
+// Makes the call; `font` is that of the names.
+void drawItem(QPainter &painter, const DrawnItem &item, const QFont &font);
+
+// Lays out a point's mark, a small cross (thicker for "marque épaisse" or
+// "trait épais"), unless its style hides it; the mark is drawn when it lies
+// near enough to `area`, and becomes an obstacle.
+void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles,
+                  std::vector<DrawnItem> &items);
+
+// The boxes and glyphs of names in one font, each text measured and shaped
+// once: a drag redraws the same names again and again.
+class NameMeasures
+{
+public:
+    explicit NameMeasures(const QFont &font) : font_(font), metrics_(font) {}
+
+    struct Boxes
+    {
+        QRectF ink;     // the glyphs' ink, from the baseline's start
+        QRectF advance; // the line's height and the text's advance, likewise
+        QList<QGlyphRun> glyphs; // the text shaped once, likewise
+    };
+    const Boxes &of(const QString &text);
+    const QFont &font() const { return font_; }
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    QHash<QString, Boxes> boxes_;
+};
+
+// Lays out a point's name or label beside it within `area`: where its style
+// says ("nom au-dessus", "nom au-dessous", "nom à gauche"), otherwise at the
+// first place around the point that crosses the fewest obstacles; with a thin
+// white halo. A name is kept inside `area` unless its point lies outside. The
+// name becomes an obstacle.
+void layPointName(QPointF at, const QString &text, const Style &s, NameMeasures &measures, const QRectF &area,
+                  NameObstacles &obstacles, std::vector<DrawnItem> &items);
+
+// Lays out and draws a point's mark, or its name.
+void drawPointMark(QPainter &painter, QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles);
+void drawPointName(QPainter &painter, QPointF at, const QString &text, const Style &s, NameMeasures &measures,
+                   const QRectF &area, NameObstacles &obstacles);
+
+} // namespace thales::figure
