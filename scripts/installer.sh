@@ -25,6 +25,11 @@ paquets=(
   x11-utils
   # The system call tracer, that sees every program the course would start.
   strace
+  # The fuzzer of the figure language, built by clang with libFuzzer and the
+  # sanitizers of clang's runtime (.ci/run), and the layout of the code.
+  clang
+  libclang-rt-dev
+  clang-format
 )
 
 manquants=()

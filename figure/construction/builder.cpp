@@ -9,7 +9,7 @@ int Builder::add(Kind kind, std::initializer_list<Operand> operands, bool helper
 {
     FigureObject o;
     o.kind = kind;
-    o.yields = kindSpec(kind).yields;
+    o.yields = kindRowOf(kind).yields;
     o.built = true;
     for (const Operand &op : operands)
         o.operands[o.operandCount++] = op;
@@ -46,7 +46,7 @@ int Builder::nearer(Kind kind, int first, int second, Point click) const
     for (int k = 1; k <= 2; ++k) {
         Arguments args;
         args.operands = {Number{double(k)}, f_.value(first), f_.value(second), Undefined{}};
-        const Value v = kindSpec(kind).compute(args);
+        const Value v = kindRowOf(kind).compute(args);
         if (const auto *p = std::get_if<Point>(&v); p && norm(*p - click) < bestDistance) {
             bestDistance = norm(*p - click);
             best = k;
@@ -69,7 +69,7 @@ void Builder::pointAt(int curve, Point at)
     add(kind, {obj(curve)});
     Arguments args;
     args.operands[0] = v;
-    setParameters(kindSpec(kind).place(args, at));
+    setParameters(kindRowOf(kind).place(args, at));
 }
 
 void Builder::measure(int a, int b)

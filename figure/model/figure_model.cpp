@@ -82,7 +82,7 @@ void Figure::recompute()
     Arguments args;
     for (int i = 0; i < count(); ++i) {
         const FigureObject &o = objects_[i];
-        Value v = gatherArguments(o, args) ? kindSpec(o.kind).compute(args) : Value(Undefined{});
+        Value v = gatherArguments(o, args) ? kindRowOf(o.kind).compute(args) : Value(Undefined{});
         values_[i] = isFinite(v) ? std::move(v) : Value(Undefined{});
     }
 }
@@ -90,7 +90,7 @@ void Figure::recompute()
 bool Figure::isDraggable(int i) const
 {
     const FigureObject &o = objects_[i];
-    return kindSpec(o.kind).draggable && !o.locked && isDefined(values_[i]);
+    return kindRowOf(o.kind).draggable && !o.locked && isDefined(values_[i]);
 }
 
 bool Figure::dragTo(int i, Point target)
@@ -101,7 +101,7 @@ bool Figure::dragTo(int i, Point target)
     Arguments args;
     if (!gatherArguments(o, args))
         return false;
-    const auto parameters = kindSpec(o.kind).place(args, target);
+    const auto parameters = kindRowOf(o.kind).place(args, target);
     // No place on a carrier without extent (a segment whose ends coincide),
     // nor at a target beyond the range of a double: the point stays, and stays
     // sound for when its carrier comes back.

@@ -115,7 +115,7 @@ public:
     // undefined): SpaceFigure (space_model.h) computes them in space.
     void recompute();
 
-    bool isFree(int i) const { return kindSpec(objects_[i].kind).freeParameters > 0; }
+    bool isFree(int i) const { return kindRowOf(objects_[i].kind).freeParameters > 0; }
     // A point the pupil may drag now: free, of a draggable kind, unlocked and defined.
     bool isDraggable(int i) const;
 

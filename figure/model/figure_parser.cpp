@@ -123,7 +123,7 @@ private:
     bool readDisplaySection();
     bool readRestrictions();
 
-    Attempt attempt(const KindSpec &kindRow, QStringView text) const;
+    Attempt attempt(const KindRow &kindRow, QStringView text) const;
     QString reason(const Attempt &a, QStringView text, qsizetype offset) const;
     bool readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) const;
     int pointNamed(QStringView name) const;
@@ -261,8 +261,8 @@ bool Reader::readDefinition(QStringView line)
     FigureObject o;
     o.line = int(pos_ + 1);
     QStringView rest;
-    const KindSpec *unnamed = nullptr;
-    for (const KindSpec &kindRow : kindTable()) {
+    const KindRow *unnamed = nullptr;
+    for (const KindRow &kindRow : kindTable()) {
         if (kindRow.keyword && line.startsWith(QStringView(kindRow.keyword)) &&
             line.mid(QStringView(kindRow.keyword).size()).startsWith(u' ')) {
             unnamed = &kindRow;
@@ -289,8 +289,8 @@ bool Reader::readDefinition(QStringView line)
         return fail(QStringLiteral("%1 est déjà défini").arg(quoted(o.name)));
 
     Attempt best;
-    const KindSpec *found = nullptr;
-    for (const KindSpec &kindRow : kindTable()) {
+    const KindRow *found = nullptr;
+    for (const KindRow &kindRow : kindTable()) {
         if (bool(kindRow.keyword) != bool(unnamed) || (unnamed && kindRow.kind != unnamed->kind))
             continue;
         Attempt a = attempt(kindRow, rest);
@@ -318,7 +318,7 @@ bool Reader::readDefinition(QStringView line)
 
 // Matches the words after the name against one kind's pattern, reading its
 // operands by position.
-Attempt Reader::attempt(const KindSpec &kindRow, QStringView text) const
+Attempt Reader::attempt(const KindRow &kindRow, QStringView text) const
 {
     Attempt a;
     const QStringView pattern(kindRow.pattern);
@@ -543,7 +543,7 @@ bool Reader::readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) con
 
 bool Reader::readIndented(FigureObject &o)
 {
-    const KindSpec &kindRow = kindSpec(o.kind);
+    const KindRow &kindRow = kindRowOf(o.kind);
     const bool space = figure_.space == Figure::Space::Space;
     if (kindRow.freeParameters > 0) {
         const bool several = kindRow.freeParameters > 1;

@@ -235,7 +235,7 @@ std::array<double, 3> placeOnArc(const Arguments &a, Point target)
 
 using VK = ValueKind;
 
-const KindSpec table[] = {
+const KindRow table[] = {
     {Kind::FreePoint, nullptr, u"point libre", VK::Point, 2, true, freePoint, placeFree},
     {Kind::FreeSpacePoint, nullptr, u"point libre dans l'espace", VK::Point3, 3, false, freeSpacePoint, nullptr},
     {Kind::PointOnLine, nullptr, u"point libre sur la droite %L", VK::Point, 1, true, pointOnLine, placeOnLine},
@@ -269,30 +269,30 @@ const KindSpec table[] = {
 
 // Kinds that only the control's own commands build; the figure language has no
 // words for them.
-const KindSpec builtOnly[] = {
+const KindRow builtOnly[] = {
     {Kind::CircleCircleIntersection, nullptr, u"", VK::Point, 0, false, circleCircleIntersection, nullptr},
 };
 
 } // namespace
 
-int fixedLength(const KindSpec &kindRow)
+int fixedLength(const KindRow &kindRow)
 {
     const QStringView pattern(kindRow.pattern);
     return int(pattern.size()) - 2 * int(pattern.count(u'%'));
 }
 
-std::span<const KindSpec> kindTable()
+std::span<const KindRow> kindTable()
 {
-    static const std::vector<KindSpec> sorted = [] {
-        std::vector<KindSpec> kinds(std::begin(table), std::end(table));
+    static const std::vector<KindRow> sorted = [] {
+        std::vector<KindRow> kinds(std::begin(table), std::end(table));
         std::stable_sort(kinds.begin(), kinds.end(),
-                         [](const KindSpec &a, const KindSpec &b) { return fixedLength(a) > fixedLength(b); });
+                         [](const KindRow &a, const KindRow &b) { return fixedLength(a) > fixedLength(b); });
         return kinds;
     }();
     return sorted;
 }
 
-const KindSpec &kindSpec(Kind kind)
+const KindRow &kindRowOf(Kind kind)
 {
     const int i = static_cast<int>(kind);
     constexpr int language = int(std::size(table));

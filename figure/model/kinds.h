@@ -75,7 +75,7 @@ struct Arguments
     std::array<double, 3> parameters{};
 };
 
-struct KindSpec
+struct KindRow
 {
     Kind kind;
     const char16_t *keyword; // the first word of an unnamed kind ("Droite"), else null
@@ -89,11 +89,11 @@ struct KindSpec
 };
 
 // Every kind of the figure language, with the kinds of longer fixed words first.
-std::span<const KindSpec> kindTable();
-const KindSpec &kindSpec(Kind kind);
+std::span<const KindRow> kindTable();
+const KindRow &kindRowOf(Kind kind);
 
 // The fixed words of a pattern, without its operand places: what "longest
 // fixed words first" measures.
-int fixedLength(const KindSpec &kindRow);
+int fixedLength(const KindRow &kindRow);
 
 } // namespace thales::figure

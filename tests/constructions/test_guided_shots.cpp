@@ -1,24 +1,30 @@
-// Pictures of the guided construction pages after some of their steps, written
-// into the build tree's shots folder for a person to look at, at the size of
-// the screen this test runs on.
+// Pictures of the guided construction pages after some of their steps,
+// compared with their references (support/reference_pictures.h). The test
+// runs once per screen size, each size with its own references.
 #include "guided_pupil.h"
 
 #include "app/program.h"
-
-#include <QDir>
+#include "support/reference_pictures.h"
 
 using thales::chapters::GuidedPage;
 
 class GuidedShots : public QObject
 {
     Q_OBJECT
+    thales::support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR),
+                                                   QStringLiteral(THALES_GOLDEN_OUT)};
+
 private slots:
-    void initTestCase() { QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR))); }
+    void cleanupTestCase()
+    {
+        const QString left = references_.removeUnused();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
 
     void afterSteps_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("shotAfter"); // clicks on "Suite" after which a picture is taken
+        QTest::addColumn<QList<int>>("shotAfter"); // clicks on "Suite" after which the page is compared
         QTest::newRow("cons1voir") << "cons1voir" << QList<int>{2, 4, 6};
         QTest::newRow("cons4p") << "cons4p" << QList<int>{1, 7};
     }
@@ -31,16 +37,12 @@ private slots:
         pupil::chooseItemOf(main, name);
         auto *page = pupil::page<GuidedPage>(program, name);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QCOMPARE(page->size(), page->screen()->size());
         int clicks = 0;
         for (int after : shotAfter) {
             guided::clickSuite(page, after - clicks);
             clicks = after;
-            const QImage image = page->grab().toImage();
-            QVERIFY(!image.isNull());
-            const QString file = QStringLiteral("%1-step%2.png").arg(name).arg(page->step());
-            QVERIFY(image.save(QDir(QStringLiteral(THALES_SHOTS_DIR)).filePath(file)));
+            const QString difference = references_.checkPage(QStringLiteral("%1-step%2").arg(name).arg(page->step()), page);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
     }
 };

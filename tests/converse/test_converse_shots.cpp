@@ -1,15 +1,13 @@
-// Pictures of the chapter's pages in the states a pupil reaches, written to
-// the build tree's shots folder for a person to look at. The test runs once
-// per screen size; each run writes its own folder.
+// Pictures of the chapter's pages in the states a pupil reaches, compared
+// with their references (support/reference_pictures.h). The test runs once per
+// screen size, each size with its own references.
 
 #include "chapters/common/converse_intro_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
+#include "support/reference_pictures.h"
 #include "tests/support/pupil.h"
-
-#include <QDir>
-
 
 using namespace thales;
 using namespace thales::chapters::parallelism;
@@ -20,22 +18,31 @@ class ConverseShots : public QObject
 
     pupil::Classroom classroom_;
 
-    static bool saved(QWidget *page, const QString &name)
+    support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR), QStringLiteral(THALES_GOLDEN_OUT)};
+
+    // The page fills the screen and looks as its reference `name` shows.
+    void compare(QWidget *page, const QString &name)
     {
-        const QString file = QDir(QStringLiteral(THALES_SHOTS)).filePath(name + QStringLiteral(".png"));
-        return pupil::savePicture(page, file) == page->screen()->size();
+        const QString difference = references_.checkPage(name, page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS)));
         QVERIFY(classroom_.start());
     }
     void cleanup() { classroom_.closePages(); }
-    void cleanupTestCase() { classroom_.stop(); }
+    void cleanupTestCase()
+    {
+        classroom_.stop();
+        const QString left = references_.removeUnused();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
 
     // recithales1 once both places of N have been found and "Continuer" pressed.
+    // The page draws M's place at each opening: the pictures have M where
+    // the pupil of the references found it, AM = 0.5 AB.
     void searchEnded()
     {
         classroom_.chooseItemOf(QStringLiteral("recithales1"));
@@ -43,13 +50,14 @@ private slots:
         auto *page = classroom_.page<chapters::ConverseIntroPage>(QStringLiteral("recithales1"));
         QVERIFY(page);
         figure::FigureControl *figure = page->figure();
+        figure->fixer_reel_libre(QStringLiteral("xm"), 0.5);
         pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N1"));
         pupil::click(page->continueButton());
         pupil::dragOnto(figure, QStringLiteral("N"), QStringLiteral("N2"));
-        QVERIFY(saved(page, QStringLiteral("recithales1-mirror-found")));
+        compare(page, QStringLiteral("recithales1-mirror-found"));
         pupil::click(page->continueButton());
         QCOMPARE(page->text3()->text(), QStringLiteral("Les deux solutions ont été trouvées"));
-        QVERIFY(saved(page, QStringLiteral("recithales1-both-found")));
+        compare(page, QStringLiteral("recithales1-both-found"));
     }
 
     void converseStatement()
@@ -57,7 +65,7 @@ private slots:
         classroom_.chooseItemOf(QStringLiteral("recithales0"));
         QWidget *page = classroom_.registry().window(QStringLiteral("recithales0"));
         QVERIFY(page);
-        QVERIFY(saved(page, QStringLiteral("recithales0")));
+        compare(page, QStringLiteral("recithales0"));
     }
 
     void solvedExercise()
@@ -69,7 +77,7 @@ private slots:
         pupil::type(page->answer(SecondAnswer), QStringLiteral(" .6"));
         pupil::click(page->checkButton());
         QVERIFY(page->checkButton()->isHidden());
-        QVERIFY(saved(page, QStringLiteral("reciex1-solved")));
+        compare(page, QStringLiteral("reciex1-solved"));
     }
 
     // The space exercise as loaded and solved.
@@ -78,12 +86,12 @@ private slots:
         classroom_.chooseItemOf(QStringLiteral("reciex4"));
         auto *page = classroom_.page<converse::SpaceExercisePage>(QStringLiteral("reciex4"));
         QVERIFY(page);
-        QVERIFY(saved(page, QStringLiteral("reciex4")));
+        compare(page, QStringLiteral("reciex4"));
         for (QChar c : QStringLiteral("33"))
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         pupil::click(page->checkButton());
         QVERIFY(!page->remarkButton()->isHidden());
-        QVERIFY(saved(page, QStringLiteral("reciex4-solved")));
+        compare(page, QStringLiteral("reciex4-solved"));
     }
 
     // The remark page as loaded and after each of its five buttons.
@@ -91,10 +99,10 @@ private slots:
     {
         auto *page = qobject_cast<converse::SpaceRemarkPage *>(classroom_.registry().show(QStringLiteral("reciex4rem")));
         QVERIFY(page);
-        QVERIFY(saved(page, QStringLiteral("reciex4rem")));
+        compare(page, QStringLiteral("reciex4rem"));
         for (int i = 0; i < 5; ++i) {
             pupil::click(page->pairButton(i));
-            QVERIFY(saved(page, QStringLiteral("reciex4rem-%1").arg(i + 1)));
+            compare(page, QStringLiteral("reciex4rem-%1").arg(i + 1));
         }
     }
 
@@ -102,7 +110,7 @@ private slots:
     {
         QWidget *page = classroom_.registry().show(QStringLiteral("p"));
         QVERIFY(page);
-        QVERIFY(saved(page, QStringLiteral("p")));
+        compare(page, QStringLiteral("p"));
     }
 };
 

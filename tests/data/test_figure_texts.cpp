@@ -79,7 +79,7 @@ struct Kind {
     int fixedLength = 0;
 };
 
-Category categoryOf(const thales::figure::KindSpec &kindRow)
+Category categoryOf(const thales::figure::KindRow &kindRow)
 {
     using thales::figure::ValueKind;
     using K = thales::figure::Kind;
@@ -104,7 +104,7 @@ Category categoryOf(const thales::figure::KindSpec &kindRow)
 QList<Kind> makeKinds()
 {
     QList<Kind> kinds;
-    for (const thales::figure::KindSpec &kindRow : thales::figure::kindTable()) {
+    for (const thales::figure::KindRow &kindRow : thales::figure::kindTable()) {
         const QString pattern = QString::fromUtf16(kindRow.pattern);
         const QString form = kindRow.keyword ? QString::fromUtf16(kindRow.keyword) + u' ' + pattern : pattern;
         kinds.append(Kind(int(kindRow.kind) + 1, form, categoryOf(kindRow), kindRow.freeParameters, kindRow.keyword != nullptr));

@@ -111,8 +111,8 @@ void FigureEngineTest::everyKindOnce()
     const auto table = kindTable();
     QCOMPARE(int(table.size()), int(Kind::HalfLine) + 1);
     int previous = std::numeric_limits<int>::max();
-    for (const KindSpec &kindRow : table) {
-        QCOMPARE(kindSpec(kindRow.kind).kind, kindRow.kind);
+    for (const KindRow &kindRow : table) {
+        QCOMPARE(kindRowOf(kindRow.kind).kind, kindRow.kind);
         QVERIFY(fixedLength(kindRow) <= previous);
         previous = fixedLength(kindRow);
     }

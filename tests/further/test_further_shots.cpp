@@ -1,14 +1,12 @@
 // Pictures of the "Autres exercices" pages in the states a pupil reaches,
-// written to the build tree's shots folder for a person to look at. The test
-// runs once per screen size; each run writes its own folder.
+// compared with their references (support/reference_pictures.h). The test
+// runs once per screen size, each size with its own references.
 
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/common/guided_page.h"
+#include "support/reference_pictures.h"
 #include "tests/support/pupil.h"
-
-#include <QDir>
-
 
 using namespace thales;
 namespace exercise = chapters::exercise;
@@ -28,24 +26,27 @@ class FurtherShots : public QObject
         return classroom_.page<PageType>(name);
     }
 
-    static bool saved(QWidget *page, const QString &name)
+    support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR), QStringLiteral(THALES_GOLDEN_OUT)};
+
+    // The page fills the screen and looks as its reference `name` shows.
+    void compare(QWidget *page, const QString &name)
     {
-        if (!QTest::qWaitForWindowExposed(page))
-            return false;
-        QCoreApplication::processEvents();
-        const QImage image = page->grab().toImage();
-        return image.size() == page->screen()->size() &&
-               image.save(QDir(QStringLiteral(THALES_SHOTS)).filePath(name + QStringLiteral(".png")));
+        const QString difference = references_.checkPage(name, page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS)));
         QVERIFY(classroom_.start());
     }
     void cleanup() { classroom_.closePages(); }
-    void cleanupTestCase() { classroom_.stop(); }
+    void cleanupTestCase()
+    {
+        classroom_.stop();
+        const QString left = references_.removeUnused();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
 
     void lengthExerciseAfterBien()
     {
@@ -60,7 +61,7 @@ private slots:
             pupil::type(page->text1(box), QString::fromLatin1(text));
         pupil::click(page->command2());
         QCOMPARE(page->text3()->text(), QStringLiteral("Bien"));
-        QVERIFY(saved(page, QStringLiteral("autresex1-bien")));
+        compare(page, QStringLiteral("autresex1-bien"));
     }
 
     void parallelismExerciseRevealed()
@@ -71,7 +72,7 @@ private slots:
         pupil::type(page->answer(SecondAnswer), QStringLiteral("1.3"));
         pupil::click(page->checkButton());
         QVERIFY(!page->text1(Conclusion)->isHidden());
-        QVERIFY(saved(page, QStringLiteral("autresex5-revealed")));
+        compare(page, QStringLiteral("autresex5-revealed"));
     }
 
     void proofAfterItsLastStep()
@@ -81,7 +82,7 @@ private slots:
         for (int k = 0; k < 5; ++k)
             pupil::click(page->command1());
         QVERIFY(!page->command1()->isEnabled());
-        QVERIFY(saved(page, QStringLiteral("autresex6-step5")));
+        compare(page, QStringLiteral("autresex6-step5"));
     }
 
     void reminders_data()
@@ -95,7 +96,7 @@ private slots:
         QFETCH(QString, name);
         QWidget *page = classroom_.registry().show(name);
         QVERIFY(page);
-        QVERIFY(saved(page, name));
+        compare(page, name);
     }
 };
 

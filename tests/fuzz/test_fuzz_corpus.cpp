@@ -73,7 +73,7 @@ void FuzzCorpusTest::dictionaryHasTheWordsOfEveryKind()
     const QStringList words = dictionaryWords();
     QVERIFY(words.size() >= 50);
     static const QRegularExpression operand(QStringLiteral("%."));
-    for (const thales::figure::KindSpec &kind : thales::figure::kindTable()) {
+    for (const thales::figure::KindRow &kind : thales::figure::kindTable()) {
         const QString pattern = QString::fromUtf16(kind.pattern);
         QStringList fixed = pattern.split(operand);
         if (kind.keyword)

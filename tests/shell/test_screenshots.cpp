@@ -1,30 +1,32 @@
-// Pictures of the shell's windows, written to the build tree's shots folder, for a person
-// to look at: the main window at 1920 x 1080, the about box and both
-// calculators with a result.
+// The shell's windows compared with their pictures (support/reference_pictures.h):
+// the main window filling the screen, the about box and both calculators with
+// a result. The test runs once per classroom screen, each with its own pictures.
 #include "app/program.h"
+#include "support/reference_pictures.h"
 #include "tools/calculator.h"
 
-#include <QDir>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
-
-namespace {
-
-QString shot(const QString &name) { return QDir(QStringLiteral(THALES_SHOTS_DIR)).filePath(name); }
-
-bool saved(QWidget *window, const QString &name)
-{
-    const QImage image = window->grab().toImage();
-    return !image.isNull() && image.save(shot(name));
-}
-
-} // namespace
 
 class ScreenshotsTest : public QObject
 {
     Q_OBJECT
+    thales::support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR),
+                                                   QStringLiteral(THALES_GOLDEN_OUT)};
+
+    void compare(QWidget *window, const QString &name)
+    {
+        const QString difference = references_.checkWindow(name, window);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
 private slots:
-    void initTestCase() { QVERIFY(QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR))); }
+    void cleanupTestCase()
+    {
+        const QString left = references_.removeUnused();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
     void mainWindowAndAboutBox();
     void calculators_data();
     void calculators();
@@ -35,15 +37,11 @@ void ScreenshotsTest::mainWindowAndAboutBox()
     thales::app::Program program;
     QWidget *main = program.start();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    main->showNormal();
-    main->resize(1920, 1080);
-    QTRY_COMPARE(main->size(), QSize(1920, 1080));
+    QTRY_COMPARE(main->size(), main->screen()->availableSize());
     QVERIFY(!main->grab().toImage().allGray());
-    QVERIFY(saved(main, QStringLiteral("main_window.png")));
+    compare(main, QStringLiteral("main_window"));
 
-    QWidget *about = program.registry().show(QStringLiteral("athales"));
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-    QVERIFY(saved(about, QStringLiteral("about_box.png")));
+    compare(program.registry().show(QStringLiteral("athales")), QStringLiteral("about_box"));
 }
 
 void ScreenshotsTest::calculators_data()
@@ -67,7 +65,7 @@ void ScreenshotsTest::calculators()
         QTest::keyClicks(calculator->text1(k), typed[k]);
     }
     QTest::mouseClick(calculator->command2(), Qt::LeftButton);
-    QVERIFY(saved(calculator, name + QStringLiteral(".png")));
+    compare(calculator, name);
 }
 
 QTEST_MAIN(ScreenshotsTest)
