@@ -3,8 +3,51 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <vector>
 
 namespace thales::page {
+
+namespace {
+
+// The boxes and buttons of a design in reading order, as indices into the
+// table: lines from top to bottom, each read from left to right. A line begins
+// with the highest control not yet read (the leftmost of those at that height)
+// and takes every other unread control that begins above that control's
+// middle: a label a few twips lower stands on the line, the denominator under
+// a numerator does not. Design places never move, so the order is that of the
+// window's whole life; what is hidden, disabled or locked at a moment is
+// passed over by the keyboard, not taken out of the order.
+std::vector<std::size_t> readingOrder(const ControlTable &table)
+{
+    std::vector<std::size_t> unread;
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (table[k].kind != ControlKind::Line)
+            unread.push_back(k);
+    const auto above = [&table](std::size_t a, std::size_t b) {
+        const QRect &p = table[a].place;
+        const QRect &q = table[b].place;
+        return p.top() != q.top() ? p.top() < q.top() : p.left() < q.left();
+    };
+    std::stable_sort(unread.begin(), unread.end(), above);
+
+    std::vector<std::size_t> order;
+    while (!unread.empty()) {
+        const QRect &head = table[unread.front()].place;
+        const int middle = head.top() + head.height() / 2;
+        // Sorted by top, the line is the run of controls that begin above the head's middle.
+        const auto lineEnd = std::find_if(unread.begin() + 1, unread.end(),
+                                          [&](std::size_t k) { return table[k].place.top() >= middle; });
+        std::vector<std::size_t> line(unread.begin(), lineEnd);
+        std::stable_sort(line.begin(), line.end(), [&table](std::size_t a, std::size_t b) {
+            return table[a].place.left() < table[b].place.left();
+        });
+        order.insert(order.end(), line.begin(), line.end());
+        unread.erase(unread.begin(), lineEnd);
+    }
+    return order;
+}
+
+} // namespace
 
 QString controlObjectName(const QString &name, int index)
 {
@@ -15,6 +58,8 @@ QString ControlSet::key(const QString &name, int index) { return controlObjectNa
 
 void ControlSet::build(QWidget *parent, const ControlTable &table, const TwipScale &scale)
 {
+    std::vector<QWidget *> built;
+    built.reserve(table.size());
     for (const ControlDesign &design : table) {
         QWidget *widget = nullptr;
         switch (design.kind) {
@@ -59,6 +104,15 @@ void ControlSet::build(QWidget *parent, const ControlTable &table, const TwipSca
         if (!design.visible)
             widget->hide();
         controls_.insert(key(design.name, design.index), widget);
+        built.push_back(widget);
+    }
+
+    // The Tab key goes through the controls in reading order, Shift+Tab back.
+    QWidget *previous = nullptr;
+    for (std::size_t k : readingOrder(table)) {
+        if (previous)
+            QWidget::setTabOrder(previous, built[k]);
+        previous = built[k];
     }
 }
 

@@ -18,7 +18,9 @@ class ControlSet
 {
 public:
     // Builds every control of the table on the parent, in table order (later
-    // controls lie in front of earlier ones).
+    // controls lie in front of earlier ones), and chains the boxes and buttons
+    // for the Tab key in reading order of their places: lines from top to
+    // bottom, each from left to right, whatever the order of the table.
     void build(QWidget *parent, const ControlTable &table, const TwipScale &scale);
 
     TextBox *text(const QString &name, int index = noIndex) const;

@@ -60,6 +60,10 @@ void TextBox::setLocked(bool locked)
     setReadOnly(locked);
     // A read-only box can still be selected with the mouse, but shows no caret.
     setTextInteractionFlags(locked ? Qt::TextSelectableByMouse : Qt::TextEditorInteraction);
+    // The Tab key passes over a locked box: it stops only where the pupil can
+    // type. A click still gives it the focus, to select and copy its text, and
+    // screen readers still read it.
+    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TextBox::setForeground(const Colour &colour)

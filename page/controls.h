@@ -13,7 +13,8 @@ namespace thales::page {
 // - text() gives the box's text with its line breaks as CR LF, the way a text
 //   box holds them; setText() takes CR LF, a lone CR or a lone LF as a break.
 // - A locked box shows its text but cannot be changed by the pupil, and shows
-//   no caret. The page can still set its text.
+//   no caret. The page can still set its text. The Tab key passes over it;
+//   a click still gives it the focus.
 // - A single-line box never breaks a line: Return does nothing and a pasted
 //   text stops at its first line break.
 // - maxLength() limits what the pupil types or pastes (0: no limit); the page

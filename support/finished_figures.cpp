@@ -1,10 +1,10 @@
 #include "support/finished_figures.h"
 
-#include "chapters/constructions/guided_instances.h"
+#include "chapters/constructions/constructions_pages.h"
 #include "chapters/converse/converse_pages.h"
 #include "chapters/converse/space_remark_page.h"
 #include "chapters/direct/direct_pages.h"
-#include "chapters/further/proof_page.h"
+#include "chapters/further/further_pages.h"
 
 namespace thales::support {
 
@@ -18,11 +18,11 @@ QStringList linesOf(const auto &lines)
     return all;
 }
 
-// Every line of a guided construction's steps, in the order "Suite" sends them.
-QStringList allSteps(const constructions::GuidedInstance &page)
+// Every line of a guided page's steps, in the order its next button sends them.
+QStringList allSteps(const chapters::GuidedInstance &page)
 {
     QStringList all;
-    for (const constructions::GuidedStep &step : page.steps)
+    for (const chapters::GuidedStep &step : page.steps)
         all << linesOf(step.lines);
     return all;
 }
@@ -30,10 +30,7 @@ QStringList allSteps(const constructions::GuidedInstance &page)
 // What a button of the space exercise's remark page sends.
 QStringList remarkButton(int button)
 {
-    QStringList lines;
-    for (const char *object : converse::spaceRemark.buttons[std::size_t(button)].objects)
-        lines << converse::remarkLine(object);
-    return lines;
+    return linesOf(converse::spaceRemark.buttons[std::size_t(button)].lines);
 }
 
 } // namespace
@@ -44,7 +41,7 @@ const std::vector<Finished> &finishedFigures()
     static const std::vector<Finished> figures = {
         {"thales1", {{"xm", 0.4}}, linesOf(direct::introPages[0].activationLines)},
         // The proof's right angles at M and at Q.
-        {"autresex6", {}, linesOf(further::rightAngleAtM) << linesOf(further::rightAngleAtQ)},
+        {"autresex6", {}, allSteps(further::guidedProof)},
         {"cons1voir", {}, allSteps(constructions::segmentConstructionShown)},
         {"cons4p", {{"xa", 3}, {"xb", 4}, {"xc", 6}}, fourthProportionalSteps},
         // M 90 graduations from O, far beyond the window's right edge.

@@ -40,27 +40,26 @@ void use(PlaneFigureControl *f, const char *number)
     f->runCommand(*planeCommandTree().find(QString::fromLatin1(number)));
 }
 
-// The textbook construction carried on: marks D, E, F, ... on [AC) with the
-// compass, the line (BF), the parallel to it through every mark but D, and M
-// where the parallel through E cuts [AB]: `wanted` objects in all.
+// The textbook construction carried on: a free point C as the first mark,
+// marks D, E, F, ... on [AC) with the compass, the line (BE), the parallel to
+// it through every mark but C, and M where the parallel through D cuts [AB]:
+// `wanted` objects in all.
 void buildOn(PlaneFigureControl *f, int wanted)
 {
     const QPointF a = at(f, "A");
     use(f, "2-1-1-1");
-    click(f, a + QPointF(90, -260));
+    click(f, a + QPointF(27, -78));
     use(f, "2-2-1-2");
     click(f, a);
     click(f, at(f, "C"));
-    use(f, "2-1-1-1");
-    click(f, a + 0.3 * (at(f, "C") - a));
-    QString previous = "A", mark = "D";
-    QStringList marks{"D"};
-    while (f->construction().builtCount() < wanted - 3) {
+    QString previous = "A", mark = "C";
+    QStringList marks{"C"};
+    while (f->construction().builtCount() < wanted - 2) {
         use(f, "2-2-4-1");
         click(f, at(f, mark));
         click(f, at(f, previous));
         use(f, "2-1-4-1");
-        click(f, a + 1.1 * (at(f, "C") - a));
+        click(f, a + 0.5 * (at(f, "C") - a));
         click(f, 2 * at(f, mark) - at(f, previous));
         previous = mark;
         mark = f->figure().object(f->figure().count() - 1).name;

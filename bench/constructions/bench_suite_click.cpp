@@ -8,7 +8,7 @@
 // and 9, a construction that leaves the window.
 
 #include "app/program.h"
-#include "chapters/constructions/guided_page.h"
+#include "chapters/common/guided_page.h"
 
 #include "drag_step.h"
 
@@ -21,8 +21,8 @@
 namespace {
 
 using bench::PaintCounter;
-using thales::constructions::GuidedPage;
-using thales::constructions::GuidedRole;
+using thales::chapters::GuidedPage;
+using thales::chapters::GuidedRole;
 
 void send(QWidget *target, QEvent::Type type, Qt::MouseButtons buttons)
 {

@@ -8,7 +8,7 @@
 // alone, the one that sends the most lines and repaints the figure.
 
 #include "app/program.h"
-#include "chapters/further/proof_page.h"
+#include "chapters/common/guided_page.h"
 #include "drag_step.h"
 
 #include <QCoreApplication>
@@ -16,15 +16,15 @@
 namespace {
 
 using bench::PaintCounter;
-using thales::further::ProofPage;
+using thales::chapters::GuidedPage;
 
 const QString proofName = QStringLiteral("autresex6");
 
-ProofPage *reopen(thales::app::Program &program, PaintCounter &counter)
+GuidedPage *reopen(thales::app::Program &program, PaintCounter &counter)
 {
     program.registry().close(proofName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *page = qobject_cast<ProofPage *>(program.registry().show(proofName));
+    auto *page = qobject_cast<GuidedPage *>(program.registry().show(proofName));
     QCoreApplication::processEvents();
     page->figure()->installEventFilter(&counter);
     return page;
@@ -44,7 +44,7 @@ void proofClick(benchmark::State &state, int lastStep)
     thales::app::Program program;
     program.start();
     PaintCounter counter;
-    ProofPage *page = reopen(program, counter);
+    GuidedPage *page = reopen(program, counter);
     state.counters["figure_width"] = page->figure()->width();
     state.counters["figure_height"] = page->figure()->height();
     long clicks = 0;
@@ -54,7 +54,7 @@ void proofClick(benchmark::State &state, int lastStep)
             page = reopen(program, counter);
             state.ResumeTiming();
         }
-        click(page->nextButton());
+        click(page->command1());
         ++clicks;
     }
     state.counters["clicks"] = double(clicks);

@@ -21,7 +21,7 @@ struct ConverseIntroInstance
     const char *caption;
     const char *instruction;
     AbscissaRange abscissa;
-    const char *abscissaObject;                  // the figure's free real that takes the abscissa
+    const char *abscissaObject = "xm";           // the figure's free real that takes the abscissa
     std::array<const char *, 2> activationLines; // sent after the abscissa at each activation
     std::array<LengthRow, 4> lengths;            // the length table, rows 0 to 3
     std::array<QuotientRow, 2> quotients;        // of the lengths of two rows, unrounded

@@ -54,6 +54,24 @@ inline ControlDesign paragraph(const char *name, int index, const QString &text,
     return design;
 }
 
+// A fraction of two names in black, three locked boxes 612 twips wide, one
+// above the other, the bar's top given: the numerator 240 higher, the bar (its
+// text carries the sign that follows the fraction, "---- =") and the
+// denominator 240 lower. The bar comes first in the table, so that the
+// numerator lies in front of its top edge: the tail of a Q reaches below the
+// numerator's top 240 twips. Texts in UTF-8.
+inline void addFraction(page::ControlTable &controls, int left, int barTop, int numerator, const char *numeratorText,
+                        int bar, const char *barText, int denominator, const char *denominatorText,
+                        int barHeight = 276)
+{
+    const Colour black = page::colours::black;
+    controls.push_back(label("Text2", bar, QString::fromUtf8(barText), {left, barTop, 612, barHeight}, black));
+    controls.push_back(
+        label("Text1", numerator, QString::fromUtf8(numeratorText), {left, barTop - 240, 612, 300}, black));
+    controls.push_back(
+        label("Text1", denominator, QString::fromUtf8(denominatorText), {left, barTop + 240, 612, 372}, black));
+}
+
 // A horizontal rule from (left, top) over width twips, lineWidth pixels thick.
 inline ControlDesign rule(const char *name, int index, int left, int top, int width, Colour colour, int lineWidth)
 {

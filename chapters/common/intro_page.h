@@ -115,7 +115,8 @@ private:
 
 // --- The direct chapter's introduction pages: measuring with the ruler ------
 
-// One introduction page: everything that tells it from the others.
+// One introduction page: everything that tells it from the others; a field
+// left out of a row takes the value most pages have.
 struct IntroInstance
 {
     const char *name;
@@ -123,15 +124,15 @@ struct IntroInstance
     const char *instruction;
     const char *finalRemark; // replaces the instruction, in red, once the six lengths are measured
     AbscissaRange abscissa;
-    const char *abscissaObject;                  // the figure's free real that takes the abscissa
+    const char *abscissaObject = "xm";           // the figure's free real that takes the abscissa
     std::array<const char *, 3> activationLines; // sent after the abscissa at each activation
     int restartTop;                              // "Autre figure"
     int firstRowTop;                             // first row of the length table; the others follow every 360
-    LengthTable lengths;
+    LengthTable lengths = triangleLengths;
     ReadingNames readings;
     RulerSegments segments;
     std::array<QuotientRow, 3> quotients;
-    int quotientValueWidth; // width of the quotient value boxes
+    int quotientValueWidth = 612; // width of the quotient value boxes
 };
 
 // The value box of a quotient: "=" and the quotient of the two lengths as

@@ -116,33 +116,35 @@ struct FailureVerdict
 };
 
 // One length exercise page: everything that tells it from the others.
-// Lengths are named by their row in the page's length table.
+// Lengths are named by their row in the page's length table. A field left out
+// of a row takes the value most pages have: the direct chapter's first
+// exercise, with the "(a x b)/c" calculator.
 struct LengthExerciseInstance
 {
     const char *name;
     const char *caption;
     const char *instruction;                     // written into Text3 at load
-    int instructionWidth;                        // of Text3 (twips)
-    LengthTable lengths;
+    int instructionWidth = 3732;                 // of Text3 (twips)
+    LengthTable lengths = triangleLengths;
     std::array<int, 4> proportion;               // the row standing at each place of the proportion
     int soughtPlace;                             // the place of the length the pupil computes
     const char *soughtName;                      // as the number, cross-product and answer rows show it
     std::array<const char *, 4> proportionTexts; // the proportion row, place by place
-    ProportionNames proportionNames;
-    LengthTableShows tableShows;
-    int rightColumnLeft;                         // left of the right column's labels; its value boxes 600 further
-    page::Colour maskedColour;                   // text colour of the sought length's value box
-    QList<int> blackValueBoxes;                  // value boxes whose text is black
-    bool soughtNameEditable;                     // the number row's box that holds the sought length's name
-    bool proportionBarsEnabled;
-    Measurement measurement;
-    const char *activationLockLine; // sent before the lengths are read at activation, or null
-    std::array<int, 4> readOrder;   // rows read from the figure, in order
-    std::array<int, 4> writeOrder;  // rows written into the length table, in order
-    LowerRowTops tops;
-    const char *calculator;    // the window "Calculatrice" shows and the page's closing closes
-    const char *checkLockLine; // sent by "Vérifier" before it judges, or null
-    FailureVerdict failure;
+    ProportionNames proportionNames = ProportionNames::Given;
+    LengthTableShows tableShows = LengthTableShows::KnownLengths;
+    int rightColumnLeft = 1680; // left of the right column's labels; its value boxes 600 further
+    page::Colour maskedColour = page::colours::windowBackground; // text colour of the sought length's value box
+    QList<int> blackValueBoxes{};      // value boxes whose text is black
+    bool soughtNameEditable = false;   // the number row's box that holds the sought length's name
+    bool proportionBarsEnabled = false;
+    Measurement measurement = Measurement::AtEachChange;
+    const char *activationLockLine = nullptr; // sent before the lengths are read at activation, or null
+    std::array<int, 4> readOrder;             // rows read from the figure, in order
+    std::array<int, 4> writeOrder;            // rows written into the length table, in order
+    LowerRowTops tops = firstRowTops;
+    const char *calculator = "minical2";      // the window "Calculatrice" shows and the page's closing closes
+    const char *checkLockLine = nullptr;      // sent by "Vérifier" before it judges, or null
+    FailureVerdict failure = {.text = "Vérifier", .appends = false};
 
     int soughtRow() const { return proportion[soughtPlace]; }
 };

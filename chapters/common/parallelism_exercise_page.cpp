@@ -32,17 +32,6 @@ page::PageDesign exerciseDesign(const ParallelismExerciseInstance &instance)
 
 } // namespace
 
-// A quotient as a fraction: its numerator over its bar over its denominator,
-// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
-void addFraction(page::ControlTable &controls, int left, int barTop, Text1Role numerator, const char *numeratorText,
-                 Text2Role bar, const char *barText, Text1Role denominator, const char *denominatorText,
-                 int barHeight)
-{
-    controls.push_back(label("Text1", numerator, text(numeratorText), {left, barTop - 240, 612, 300}, black));
-    controls.push_back(label("Text2", bar, text(barText), {left, barTop, 612, barHeight}, black));
-    controls.push_back(label("Text1", denominator, text(denominatorText), {left, barTop + 240, 612, 372}, black));
-}
-
 void addQuestion(page::ControlTable &controls, const QuotientNames &q, const ControlDesign &firstAnswer,
                  const ControlDesign &secondAnswer)
 {

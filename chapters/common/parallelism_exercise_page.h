@@ -88,12 +88,6 @@ struct SameOrderSolution
     const char *conclusion;   // "donc (MN) et (BC) sont parallèles"
 };
 
-// A quotient as a fraction: its numerator over its bar over its denominator,
-// the bar's top given; the numerator stands 240 higher, the denominator 240 lower.
-void addFraction(page::ControlTable &controls, int left, int barTop, parallelism::Text1Role numerator,
-                 const char *numeratorText, parallelism::Text2Role bar, const char *barText,
-                 parallelism::Text1Role denominator, const char *denominatorText, int barHeight = 276);
-
 // The question's rows: "D'une part :", the first quotient followed by "=" and
 // the first answer box; "D'autre part :", the second quotient and its box;
 // and "Vérifier".
@@ -113,7 +107,8 @@ bool checkAnswers(page::TextBox &first, page::TextBox &second, ExpectedAnswers e
 // Shows or hides, on the page, every control that the table designs.
 void setShown(const page::Page &page, const page::ControlTable &controls, bool shown);
 
-// One parallelism exercise page: everything that tells it from the others.
+// One parallelism exercise page: everything that tells it from the others;
+// a field left out of a row takes the value most pages have.
 struct ParallelismExerciseInstance
 {
     const char *name;
@@ -125,8 +120,8 @@ struct ParallelismExerciseInstance
     page::ControlTable solution; // hidden at load, shown once both answers are right
     const char *lockLine;        // sent at each activation
     Activation activation;
-    bool revealHidesTools;  // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
-    const char *calculator; // shown by "Calculatrice", closed with the page
+    bool revealHidesTools = false;      // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
+    const char *calculator = "minical3"; // shown by "Calculatrice", closed with the page
 };
 
 // A parallelism exercise page: four lengths in the statement, the pupil types

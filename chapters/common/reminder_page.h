@@ -11,7 +11,7 @@ struct ReminderInstance
     const char *name;
     const char *caption;
     const char *statement; // the design text of Text3(0), every line ending in CR LF
-    int statementWidth;    // of Text3(0) (twips)
+    int statementWidth = 6012; // of Text3(0) (twips)
 };
 
 // A reminder page: the statement in one locked box in front of the top-left

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "chapters/constructions/guided_page.h"
-
-#include <optional>
+#include "chapters/common/guided_page.h"
 
 namespace thales::constructions {
 
@@ -26,7 +24,7 @@ enum class FourthBox {
     StepValue,   // Text2(9)
 };
 
-ControlRef controlOf(FourthBox role);
+chapters::ControlRef controlOf(FourthBox role);
 
 // The subtractive gcd of two whole numbers from 1 up: while they differ, the
 // first becomes their difference, then the second the difference of the new
@@ -41,5 +39,11 @@ struct WorkedFraction
     long long denominator; // a / g
 };
 WorkedFraction workFraction(long long a, long long b, long long c);
+
+// The worked computation of the opening step, from the three numbers taken:
+// the proportion a/b = c/x, the equation a x = b c and x as the reduced
+// fraction, followed by "=" and its whole value when the reduced denominator
+// is 1; otherwise both are hidden.
+void workOutFourthProportional(chapters::GuidedPage &page, const chapters::GivenNumbers &given);
 
 } // namespace thales::constructions

@@ -1,15 +1,14 @@
 #include "chapters/constructions/free_construction_page.h"
 
-#include "chapters/constructions/segment_task.h"
-
 namespace thales::constructions {
 
-FreeConstructionPage::FreeConstructionPage()
-    : Page({.name = QString::fromLatin1(windowName),
-            .caption = QStringLiteral("Construction 1 : faire"),
+FreeConstructionPage::FreeConstructionPage(const FreeConstructionInstance &instance)
+    : Page({.name = QString::fromLatin1(instance.name),
+            .caption = QString::fromUtf8(instance.caption),
             .layout = page::FigureLayout::Wide,
-            .figurePlace = segmentTaskFigurePlace,
-            .controls = segmentTaskControls()})
+            .figurePlace = instance.figurePlace,
+            .controls = instance.controls()}),
+      instance_(instance)
 {
     connect(command1(), &QPushButton::clicked, this, &FreeConstructionPage::check);
 }
@@ -25,13 +24,13 @@ QWidget *FreeConstructionPage::control(FreeConstructionRole role) const
 
 void FreeConstructionPage::load()
 {
-    text3(0)->setText(segmentTaskLine());
+    text3(0)->setText(QString::fromUtf8(instance_.taskLine));
 }
 
 void FreeConstructionPage::check()
 {
-    const auto r = static_cast<qint16>(figure()->executer_test(QString::fromUtf8(testLine)));
-    text3(1)->setText(r == 0 ? QStringLiteral("Très bien") : QStringLiteral("Inexact : modifier ou recommencer"));
+    const auto r = static_cast<qint16>(figure()->executer_test(QString::fromUtf8(instance_.testLine)));
+    text3(1)->setText(QString::fromUtf8(r == 0 ? instance_.success : instance_.failure));
 }
 
 } // namespace thales::constructions

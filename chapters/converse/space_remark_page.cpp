@@ -25,21 +25,13 @@ page::PageDesign remarkDesign(const SpaceRemarkInstance &instance)
 
 } // namespace
 
-QString remarkLine(const char *object)
-{
-    const bool drawn = object[0] == '+';
-    return QStringLiteral("Objet dessinable %1, particularités:%2")
-        .arg(QString::fromLatin1(object + 1),
-             drawn ? QStringLiteral("rouge,trait épais") : QStringLiteral("non dessiné"));
-}
-
 SpaceRemarkPage::SpaceRemarkPage(const SpaceRemarkInstance &instance)
     : Page(remarkDesign(instance)), instance_(instance)
 {
     for (int i = 0; i < int(instance.buttons.size()); ++i) {
         connect(pairButton(i), &QPushButton::clicked, this, [this, i] {
-            for (const char *object : instance_.buttons[i].objects)
-                figure()->executer_instruction(remarkLine(object));
+            for (const char *line : instance_.buttons[i].lines)
+                figure()->executer_instruction(QString::fromUtf8(line));
         });
     }
 }

@@ -6,13 +6,12 @@
 
 namespace thales::converse {
 
-// One button of the remark page: its caption, and the objects of the figure
-// it shows or hides, in the order it sends their lines. A name starting with
-// "+" is drawn red and thick, with "-" hidden.
+// One button of the remark page: its caption, and the display-attribute
+// lines it sends to the figure, one call each, in this order.
 struct RemarkButton
 {
     const char *caption;
-    std::array<const char *, 14> objects;
+    std::array<const char *, 14> lines;
 };
 
 // The remark that follows the space exercise: a statement and five buttons,
@@ -25,9 +24,6 @@ struct SpaceRemarkInstance
     const char *remark; // written into Text3 at load
     std::array<RemarkButton, 5> buttons;
 };
-
-// The display-attribute line that a button sends for one of its objects.
-QString remarkLine(const char *object);
 
 class SpaceRemarkPage : public page::Page
 {

@@ -2,7 +2,8 @@
 
 #include "chapters/common/register_pages.h"
 #include "chapters/further/further_pages.h"
-#include "chapters/further/proof_page.h"
+
+#include <span>
 
 namespace thales::further {
 
@@ -11,7 +12,7 @@ void registerFurtherChapter(page::WindowRegistry &registry)
     chapters::registerPages<chapters::LengthExercisePage>(registry, lengthExercises);
     chapters::registerPages<chapters::ParallelismExercisePage>(registry, parallelismExercises);
     chapters::registerPages<chapters::ReminderPage>(registry, proofReminders);
-    registry.add<ProofPage>(QString::fromLatin1(ProofPage::windowName));
+    chapters::registerPages<chapters::GuidedPage>(registry, std::span(&guidedProof, 1));
 }
 
 } // namespace thales::further

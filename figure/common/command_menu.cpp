@@ -72,7 +72,16 @@ QRect shownPart(const QWidget &control)
 void placeCommandHint(QLabel &hint)
 {
     const QRect shown = shownPart(*hint.parentWidget());
-    hint.adjustSize();
+    // On one line when it fits, else wrapped within what is shown.
+    const int room = std::max(40, shown.width() - 8);
+    hint.setWordWrap(false);
+    const QSize oneLine = hint.sizeHint();
+    if (oneLine.width() <= room) {
+        hint.resize(oneLine);
+    } else {
+        hint.setWordWrap(true);
+        hint.resize(room, hint.heightForWidth(room));
+    }
     hint.move(shown.left() + 4, std::max(shown.top(), shown.bottom() + 1 - hint.height() - 4));
 }
 

@@ -35,7 +35,8 @@ QLabel *addCommandHint(QWidget *control);
 // no screen.
 QRect shownPart(const QWidget &control);
 
-// Puts a control's hint at the bottom left of the part its screen shows.
+// Puts a control's hint at the bottom left of the part its screen shows,
+// wrapped when it is wider than that part.
 void placeCommandHint(QLabel &hint);
 
 // A small row of buttons along the top edge of a control: one button per

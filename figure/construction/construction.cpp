@@ -11,327 +11,6 @@
 namespace thales::figure {
 namespace {
 
-using A = PlaneAction;
-
-// What each command asks for, step by step.
-const PlaneTool tools[] = {
-    {A::RemoveBuilt, "b", u"Cliquer sur l'objet construit à supprimer"},
-    {A::PointAnywhere, "s", u"Cliquer à l'endroit du point, dans le plan ou sur une ligne"},
-    {A::PointInPlane, "p", u"Cliquer à l'endroit du point"},
-    {A::PointOnLine, "L", u"Cliquer sur la droite, à l'endroit du point"},
-    {A::PointOnHalfLine, "H", u"Cliquer sur la demi-droite, à l'endroit du point"},
-    {A::PointOnSegment, "S", u"Cliquer sur le segment, à l'endroit du point"},
-    {A::PointOnCircle, "c", u"Cliquer sur le cercle, à l'endroit du point"},
-    {A::PointAtCoordinates, "nn", u"Abscisse du point :|Ordonnée du point :"},
-    {A::PointAtAbscissa, "PPn", u"Cliquer sur l'origine du repère|Cliquer sur le point d'abscisse 1|Abscisse du point :"},
-    {A::PointAtAngle, "cn", u"Cliquer sur le cercle|Angle en degrés :"},
-    {A::Midpoint, "PP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité"},
-    {A::LineIntersection, "ll", u"Cliquer sur une première droite|Cliquer sur une seconde droite"},
-    {A::LineCircleIntersection, "lc", u"Cliquer sur la droite|Cliquer sur le cercle, près du point voulu"},
-    {A::CircleCircleIntersection, "cc", u"Cliquer sur un premier cercle|Cliquer sur le second cercle, près du point voulu"},
-    {A::OrthogonalProjection, "Pl", u"Cliquer sur le point à projeter|Cliquer sur la droite"},
-    {A::Projection, "Pll", u"Cliquer sur le point à projeter|Cliquer sur la droite où il se projette|Cliquer sur la droite qui donne la direction"},
-    {A::Centroid, "PPP", u"Cliquer sur un sommet du triangle|Cliquer sur un deuxième sommet|Cliquer sur le troisième sommet"},
-    {A::PointSymmetry, "PP", u"Cliquer sur le point|Cliquer sur le centre de la symétrie"},
-    {A::AxialSymmetry, "Pl", u"Cliquer sur le point|Cliquer sur l'axe de la symétrie"},
-    {A::LineThrough, "PP", u"Cliquer sur un premier point de la droite|Cliquer sur un second point de la droite"},
-    {A::HalfLineThrough, "PP", u"Cliquer sur l'origine de la demi-droite|Cliquer sur un point de la demi-droite"},
-    {A::SegmentThrough, "PP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité"},
-    {A::GraduatedLine, "PPn", u"Cliquer sur l'origine|Cliquer sur le point d'abscisse 1|Pas de la graduation :"},
-    {A::PerpendicularBisector, "PP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité"},
-    {A::AngleBisector, "PPP", u"Cliquer sur un point d'un côté de l'angle|Cliquer sur le sommet de l'angle|Cliquer sur un point de l'autre côté"},
-    {A::Median, "PPP", u"Cliquer sur le sommet d'où part la médiane|Cliquer sur un autre sommet|Cliquer sur le troisième sommet"},
-    {A::Triangle, "PPP", u"Cliquer sur un sommet du triangle|Cliquer sur un deuxième sommet|Cliquer sur le troisième sommet"},
-    {A::Quadrilateral, "PPPP", u"Cliquer sur un sommet|Cliquer sur le sommet suivant|Cliquer sur le sommet suivant|Cliquer sur le dernier sommet"},
-    {A::Parallel, "lP", u"Cliquer sur la droite à laquelle la parallèle est parallèle|Cliquer sur le point par lequel elle passe"},
-    {A::Perpendicular, "lP", u"Cliquer sur la droite|Cliquer sur le point par lequel passe la perpendiculaire"},
-    {A::Altitude, "PPP", u"Cliquer sur le sommet d'où part la hauteur|Cliquer sur un autre sommet|Cliquer sur le troisième sommet"},
-    {A::CircleThrough, "PP", u"Cliquer sur le centre du cercle|Cliquer sur un point du cercle"},
-    {A::CircleRadius, "Pn", u"Cliquer sur le centre du cercle|Rayon :"},
-    {A::CircleDiameter, "PP", u"Cliquer sur une extrémité du diamètre|Cliquer sur l'autre extrémité"},
-    {A::HalfCircle, "PP", u"Cliquer sur une extrémité du diamètre|Cliquer sur l'autre extrémité"},
-    {A::CircleCarriedLength, "PPP", u"Cliquer sur une extrémité de la longueur à reporter|Cliquer sur l'autre extrémité|Cliquer sur le centre du cercle"},
-    {A::CircleThreePoints, "PPP", u"Cliquer sur un premier point du cercle|Cliquer sur un deuxième point|Cliquer sur un troisième point"},
-    {A::CircleTangent, "Pl", u"Cliquer sur le centre du cercle|Cliquer sur la droite à laquelle il est tangent"},
-    {A::Tangent, "PP", u"Cliquer sur le centre du cercle|Cliquer sur le point du cercle où passe la tangente"},
-    {A::SegmentPointSymmetry, "PPP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité|Cliquer sur le centre de la symétrie"},
-    {A::SegmentAxialSymmetry, "PPl", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité|Cliquer sur l'axe de la symétrie"},
-    {A::SegmentTranslation, "PPPP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité|Cliquer sur le point de départ de la translation|Cliquer sur son point d'arrivée"},
-    {A::Translation, "PPP", u"Cliquer sur le point|Cliquer sur le point de départ de la translation|Cliquer sur son point d'arrivée"},
-    {A::Homothety, "PPn", u"Cliquer sur le centre de l'homothétie|Cliquer sur le point|Rapport :"},
-    {A::Parallelogram, "PPP", u"Cliquer sur un sommet|Cliquer sur le sommet suivant|Cliquer sur le troisième sommet"},
-    {A::PointAtDistance, "PPn", u"Cliquer sur l'origine de la demi-droite|Cliquer sur un point de la demi-droite|Distance :"},
-    {A::Circumcentre, "PPP", u"Cliquer sur un sommet du triangle|Cliquer sur un deuxième sommet|Cliquer sur le troisième sommet"},
-    {A::Rectangle, "PPP", u"Cliquer sur un sommet|Cliquer sur le sommet suivant|Cliquer sur un point du côté opposé"},
-    {A::Square, "PP", u"Cliquer sur un sommet du carré|Cliquer sur le sommet suivant"},
-    {A::EquilateralTriangle, "PP", u"Cliquer sur un sommet du triangle|Cliquer sur un deuxième sommet"},
-    {A::Incircle, "PPP", u"Cliquer sur un sommet du triangle|Cliquer sur un deuxième sommet|Cliquer sur le troisième sommet"},
-    {A::MeasureLength, "PP", u"Cliquer sur une extrémité du segment|Cliquer sur l'autre extrémité"},
-    {A::MeasureDistanceToLine, "Pl", u"Cliquer sur le point|Cliquer sur la droite"},
-    {A::Red, "o", u"Cliquer sur l'objet à mettre en rouge"},
-    {A::Blue, "o", u"Cliquer sur l'objet à mettre en bleu"},
-    {A::Green, "o", u"Cliquer sur l'objet à mettre en vert"},
-    {A::Black, "o", u"Cliquer sur l'objet à mettre en noir"},
-    {A::ThickStroke, "o", u"Cliquer sur l'objet à tracer en trait épais (ou en trait fin)"},
-    {A::Hide, "o", u"Cliquer sur l'objet à cacher"},
-    {A::RenameBuilt, "B", u"Cliquer sur le point construit à renommer"},
-    {A::ToggleName, "P", u"Cliquer sur le point dont le nom est à cacher ou à montrer"},
-};
-
-Operand obj(int i) { return {Operand::Form::Object, i}; }
-Operand line(int a, int b) { return {Operand::Form::Line, a, b}; }
-Operand ray(int a, int b) { return {Operand::Form::Ray, a, b}; }
-Operand seg(int a, int b) { return {Operand::Form::Segment, a, b}; }
-Operand num(double v) { return {Operand::Form::Constant, -1, -1, v}; }
-
-// Collects the objects of one construction before they join the figure; an
-// index it returns is the one the object will have in the figure.
-class Maker
-{
-public:
-    Maker(const Figure &f, const Picked &p) : f_(f), p_(p) {}
-
-    int pick(int k) const { return p_.objects[k]; }
-    Point place(int k) const { return p_.places[k]; }
-    double number(int k) const { return p_.numbers[k]; }
-
-    int add(Kind kind, std::initializer_list<Operand> operands, bool helper = false, QString name = {})
-    {
-        FigureObject o;
-        o.kind = kind;
-        o.yields = kindSpec(kind).yields;
-        o.name = std::move(name);
-        o.built = true;
-        for (const Operand &op : operands)
-            o.operands[o.operandCount++] = op;
-        o.style.hidden = helper;
-        made.push_back(o);
-        return f_.count() + int(made.size()) - 1;
-    }
-    int helper(Kind kind, std::initializer_list<Operand> operands) { return add(kind, operands, true); }
-
-    void segments(std::initializer_list<int> vertices)
-    {
-        const std::vector<int> v(vertices);
-        for (size_t k = 0; k < v.size(); ++k)
-            add(Kind::Segment, {seg(v[k], v[(k + 1) % v.size()])});
-    }
-
-    // The perpendicular bisector of [ab], as a hidden helper or drawn.
-    int bisector(int a, int b, bool shown)
-    {
-        const int m = helper(Kind::Midpoint, {seg(a, b)});
-        return add(Kind::PerpendicularLine, {line(a, b), obj(m)}, !shown);
-    }
-
-    // The bisector of the angle a o b, as a half-line from o.
-    int angleBisector(int a, int o, int b, bool shown)
-    {
-        const int c = helper(Kind::CircleThrough, {obj(o), obj(a)});
-        const int a2 = helper(Kind::LineCircleIntersection, {num(1), ray(o, b), obj(c)});
-        const int m = helper(Kind::Midpoint, {seg(a, a2)});
-        return add(Kind::HalfLine, {ray(o, m)}, !shown);
-    }
-
-    // Which intersection (1 or 2) lies nearer to where the pupil clicked; 0
-    // when neither exists now.
-    int nearer(Kind kind, int first, int second, Point click) const
-    {
-        int best = 0;
-        double bestDistance = std::numeric_limits<double>::infinity();
-        for (int k = 1; k <= 2; ++k) {
-            Arguments args;
-            args.operands = {Number{double(k)}, f_.value(first), f_.value(second), Undefined{}};
-            const Value v = kindSpec(kind).compute(args);
-            if (const auto *p = std::get_if<Point>(&v); p && norm(*p - click) < bestDistance) {
-                bestDistance = norm(*p - click);
-                best = k;
-            }
-        }
-        return best;
-    }
-
-    // A point where the pupil clicked: on the curve under the pointer, if any.
-    void pointAt(int curve, Point at)
-    {
-        if (curve < 0) {
-            add(Kind::FreePoint, {});
-            made.back().parameters = {at.x, at.y, 0};
-            return;
-        }
-        const Value &v = f_.value(curve);
-        Kind kind = Kind::PointOnLine;
-        if (const auto *c = std::get_if<Circle>(&v))
-            kind = c->isArc() ? Kind::PointOnArc : Kind::PointOnCircle;
-        add(kind, {obj(curve)});
-        Arguments args;
-        args.operands[0] = v;
-        made.back().parameters = kindSpec(kind).place(args, at);
-    }
-
-    void measure(int a, int b)
-    {
-        const int length = helper(Kind::Length, {seg(a, b)});
-        const int at = add(Kind::Midpoint, {seg(a, b)});
-        made.back().style.markHidden = true;
-        labels.push_back({at, Label{length, 2, {}}});
-    }
-
-    std::vector<FigureObject> made;
-    std::vector<std::pair<int, Label>> labels;
-
-private:
-    const Figure &f_;
-    const Picked &p_;
-};
-
-bool make(Maker &m, A action)
-{
-    auto P = [&](int k) { return m.pick(k); };
-    switch (action) {
-    case A::PointAnywhere:
-    case A::PointOnLine:
-    case A::PointOnHalfLine:
-    case A::PointOnSegment:
-    case A::PointOnCircle: m.pointAt(P(0), m.place(0)); return true;
-    case A::PointInPlane: m.pointAt(-1, m.place(0)); return true;
-    case A::PointAtCoordinates: m.pointAt(-1, {m.number(0), m.number(1)}); return true;
-    case A::PointAtAbscissa: m.add(Kind::PointAtAbscissa, {num(m.number(2)), line(P(0), P(1))}); return true;
-    case A::PointAtAngle:
-        m.add(Kind::PointOnCircle, {obj(P(0))});
-        m.made.back().parameters = {m.number(1) * M_PI / 180, 0, 0};
-        return true;
-    case A::Midpoint: m.add(Kind::Midpoint, {seg(P(0), P(1))}); return true;
-    case A::LineIntersection: m.add(Kind::LineIntersection, {obj(P(0)), obj(P(1))}); return true;
-    case A::LineCircleIntersection:
-    case A::CircleCircleIntersection: {
-        const Kind kind = action == A::LineCircleIntersection ? Kind::LineCircleIntersection
-                                                               : Kind::CircleCircleIntersection;
-        const int k = m.nearer(kind, P(0), P(1), m.place(1));
-        if (k == 0)
-            return false;
-        m.add(kind, {num(k), obj(P(0)), obj(P(1))});
-        return true;
-    }
-    case A::OrthogonalProjection: m.add(Kind::OrthogonalProjection, {obj(P(0)), obj(P(1))}); return true;
-    case A::Projection: m.add(Kind::Projection, {obj(P(0)), obj(P(1)), obj(P(2))}); return true;
-    case A::Centroid: m.add(Kind::Centroid, {obj(P(0)), obj(P(1)), obj(P(2))}); return true;
-    case A::PointSymmetry: m.add(Kind::PointSymmetry, {obj(P(0)), obj(P(1))}); return true;
-    case A::AxialSymmetry: m.add(Kind::AxialSymmetry, {obj(P(0)), obj(P(1))}); return true;
-    case A::LineThrough: m.add(Kind::StraightLine, {line(P(0), P(1))}); return true;
-    case A::HalfLineThrough: m.add(Kind::HalfLine, {ray(P(0), P(1))}); return true;
-    case A::SegmentThrough: m.add(Kind::Segment, {seg(P(0), P(1))}); return true;
-    case A::GraduatedLine:
-        if (!(m.number(2) > 0))
-            return false;
-        m.add(Kind::GraduatedLine, {obj(P(0)), obj(P(0)), obj(P(1)), num(m.number(2))});
-        return true;
-    case A::PerpendicularBisector: m.bisector(P(0), P(1), true); return true;
-    case A::AngleBisector: m.angleBisector(P(0), P(1), P(2), true); return true;
-    case A::Median: {
-        const int mid = m.helper(Kind::Midpoint, {seg(P(1), P(2))});
-        m.add(Kind::Segment, {seg(P(0), mid)});
-        return true;
-    }
-    case A::Triangle: m.segments({P(0), P(1), P(2)}); return true;
-    case A::Quadrilateral: m.segments({P(0), P(1), P(2), P(3)}); return true;
-    case A::Parallel: m.add(Kind::ParallelLine, {obj(P(0)), obj(P(1))}); return true;
-    case A::Perpendicular: m.add(Kind::PerpendicularLine, {obj(P(0)), obj(P(1))}); return true;
-    case A::Altitude: m.add(Kind::PerpendicularLine, {line(P(1), P(2)), obj(P(0))}); return true;
-    case A::CircleThrough: m.add(Kind::CircleThrough, {obj(P(0)), obj(P(1))}); return true;
-    case A::CircleRadius: m.add(Kind::CircleRadius, {obj(P(0)), num(m.number(1))}); return true;
-    case A::CircleDiameter: m.add(Kind::CircleDiameter, {seg(P(0), P(1))}); return true;
-    case A::HalfCircle: m.add(Kind::HalfCircle, {obj(P(0)), obj(P(1))}); return true;
-    case A::CircleCarriedLength: {
-        const int end = m.helper(Kind::Translation, {obj(P(1)), obj(P(0)), obj(P(2))});
-        m.add(Kind::CircleThrough, {obj(P(2)), obj(end)});
-        return true;
-    }
-    case A::CircleThreePoints:
-    case A::Circumcentre: {
-        const int d1 = m.bisector(P(0), P(1), false);
-        const int d2 = m.bisector(P(1), P(2), false);
-        const bool circle = action == A::CircleThreePoints;
-        const int o = m.add(Kind::LineIntersection, {obj(d1), obj(d2)}, circle);
-        if (circle)
-            m.add(Kind::CircleThrough, {obj(o), obj(P(0))});
-        return true;
-    }
-    case A::CircleTangent: {
-        const int h = m.helper(Kind::OrthogonalProjection, {obj(P(0)), obj(P(1))});
-        m.add(Kind::CircleThrough, {obj(P(0)), obj(h)});
-        return true;
-    }
-    case A::Tangent: m.add(Kind::PerpendicularLine, {line(P(0), P(1)), obj(P(1))}); return true;
-    case A::SegmentPointSymmetry:
-    case A::SegmentAxialSymmetry: {
-        const Kind kind = action == A::SegmentPointSymmetry ? Kind::PointSymmetry : Kind::AxialSymmetry;
-        const int a = m.add(kind, {obj(P(0)), obj(P(2))});
-        const int b = m.add(kind, {obj(P(1)), obj(P(2))});
-        m.add(Kind::Segment, {seg(a, b)});
-        return true;
-    }
-    case A::SegmentTranslation: {
-        const int a = m.add(Kind::Translation, {obj(P(0)), obj(P(2)), obj(P(3))});
-        const int b = m.add(Kind::Translation, {obj(P(1)), obj(P(2)), obj(P(3))});
-        m.add(Kind::Segment, {seg(a, b)});
-        return true;
-    }
-    case A::Translation: m.add(Kind::Translation, {obj(P(0)), obj(P(1)), obj(P(2))}); return true;
-    case A::Homothety: m.add(Kind::PointAtAbscissa, {num(m.number(2)), line(P(0), P(1))}); return true;
-    case A::Parallelogram: {
-        const int d = m.add(Kind::Translation, {obj(P(0)), obj(P(1)), obj(P(2))});
-        m.segments({P(0), P(1), P(2), d});
-        return true;
-    }
-    case A::PointAtDistance: {
-        if (!(m.number(2) > 0))
-            return false;
-        const int c = m.helper(Kind::CircleRadius, {obj(P(0)), num(m.number(2))});
-        m.add(Kind::LineCircleIntersection, {num(1), ray(P(0), P(1)), obj(c)});
-        return true;
-    }
-    case A::Rectangle: {
-        const int pa = m.helper(Kind::PerpendicularLine, {line(P(0), P(1)), obj(P(0))});
-        const int pb = m.helper(Kind::PerpendicularLine, {line(P(0), P(1)), obj(P(1))});
-        const int c = m.add(Kind::OrthogonalProjection, {obj(P(2)), obj(pb)});
-        const int d = m.add(Kind::OrthogonalProjection, {obj(P(2)), obj(pa)});
-        m.segments({P(0), P(1), c, d});
-        return true;
-    }
-    case A::Square: {
-        const int pb = m.helper(Kind::PerpendicularLine, {line(P(0), P(1)), obj(P(1))});
-        const int circle = m.helper(Kind::CircleThrough, {obj(P(1)), obj(P(0))});
-        const int c = m.add(Kind::LineCircleIntersection, {num(1), obj(pb), obj(circle)});
-        const int d = m.add(Kind::Translation, {obj(c), obj(P(1)), obj(P(0))});
-        m.segments({P(0), P(1), c, d});
-        return true;
-    }
-    case A::EquilateralTriangle: {
-        const int ca = m.helper(Kind::CircleThrough, {obj(P(0)), obj(P(1))});
-        const int cb = m.helper(Kind::CircleThrough, {obj(P(1)), obj(P(0))});
-        const int c = m.add(Kind::CircleCircleIntersection, {num(1), obj(ca), obj(cb)});
-        m.segments({P(0), P(1), c});
-        return true;
-    }
-    case A::Incircle: {
-        const int ba = m.angleBisector(P(1), P(0), P(2), false);
-        const int bb = m.angleBisector(P(0), P(1), P(2), false);
-        const int i = m.helper(Kind::LineIntersection, {obj(ba), obj(bb)});
-        const int h = m.helper(Kind::OrthogonalProjection, {obj(i), line(P(0), P(1))});
-        m.add(Kind::CircleThrough, {obj(i), obj(h)});
-        return true;
-    }
-    case A::MeasureLength: m.measure(P(0), P(1)); return true;
-    case A::MeasureDistanceToLine: {
-        const int h = m.helper(Kind::OrthogonalProjection, {obj(P(0)), obj(P(1))});
-        m.measure(P(0), h);
-        return true;
-    }
-    default: return false;
-    }
-}
-
 double distanceToStraight(const Line &l, const ViewTransform &view, QPointF pos)
 {
     const QPointF a = view.toScreen(l.p);
@@ -364,20 +43,15 @@ double distanceToCircle(const Circle &c, const ViewTransform &view, QPointF pos)
 
 } // namespace
 
-std::span<const PlaneTool> planeTools() { return tools; }
-
-const PlaneTool *planeTool(PlaneAction action)
+QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings)
 {
-    for (const PlaneTool &t : tools)
-        if (t.action == action)
-            return &t;
-    return nullptr;
-}
-
-QString promptOf(const PlaneTool &tool, int k)
-{
-    const QStringList all = QString::fromUtf16(tool.prompts).split(u'|');
-    return k >= 0 && k < all.size() ? all[k] : QString();
+    if (k < 0 || k >= command.operandCount() || command.operand(k) != Pick::Spot || !bindings.empty())
+        return command.prompt(k);
+    // As the command that places a point anywhere in the plane says it.
+    for (const PlaneCommand &row : planeCommands())
+        if (row.placesPoint && row.operandCount() == 1 && row.operand(0) == Pick::Place)
+            return row.prompt(0);
+    return command.prompt(k);
 }
 
 bool fits(const Figure &figure, int i, Pick pick)
@@ -404,33 +78,139 @@ bool fits(const Figure &figure, int i, Pick pick)
     return false;
 }
 
-int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
-             std::span<const int> skip)
+namespace {
+
+// How far object i is drawn from `pos`, in pixels.
+double distanceTo(const Figure &figure, const ViewTransform &view, int i, QPointF pos)
 {
-    // A point counts as nearer than a line through it by this many pixels.
-    constexpr double pointBonus = 3;
+    const Value &v = figure.value(i);
+    if (const auto *p = std::get_if<Point>(&v))
+        return QLineF(view.toScreen(*p), pos).length();
+    if (const auto *l = std::get_if<Line>(&v))
+        return distanceToStraight(*l, view, pos);
+    if (const auto *c = std::get_if<Circle>(&v))
+        return distanceToCircle(*c, view, pos);
+    return std::numeric_limits<double>::infinity();
+}
+
+bool isPoint(const Figure &figure, int i) { return std::holds_alternative<Point>(figure.value(i)); }
+
+// The drawn object for which `fitting` holds nearest to `pos`, within reach;
+// any point within reach before the lines and circles.
+template <typename Fits>
+int nearest(const Figure &figure, const ViewTransform &view, QPointF pos, double within, std::span<const int> skip,
+            Fits fitting)
+{
     int best = -1;
+    bool bestIsPoint = false;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (int i = 0; i < figure.count(); ++i) {
-        if (std::find(skip.begin(), skip.end(), i) != skip.end() || !fits(figure, i, pick))
+        if (std::find(skip.begin(), skip.end(), i) != skip.end() || !fitting(i))
             continue;
-        const Value &v = figure.value(i);
-        double d = std::numeric_limits<double>::infinity();
-        double score = d;
-        if (const auto *p = std::get_if<Point>(&v)) {
-            d = QLineF(view.toScreen(*p), pos).length();
-            score = d - pointBonus;
-        } else if (const auto *l = std::get_if<Line>(&v)) {
-            d = score = distanceToStraight(*l, view, pos);
-        } else if (const auto *c = std::get_if<Circle>(&v)) {
-            d = score = distanceToCircle(*c, view, pos);
-        }
-        if (d <= within && score < bestDistance) {
-            bestDistance = score;
+        const double d = distanceTo(figure, view, i, pos);
+        const bool point = isPoint(figure, i);
+        if (!(d <= within) || (bestIsPoint && !point))
+            continue;
+        if (d < bestDistance || (point && !bestIsPoint)) {
+            bestDistance = d;
             best = i;
+            bestIsPoint = point;
         }
     }
     return best;
+}
+
+// What the pupil is told when a click finds nothing the step can take.
+QString nothingThere(Pick pick)
+{
+    switch (pick) {
+    case Pick::Point: return QStringLiteral("Pas de point à cet endroit.");
+    case Pick::Straight: return QStringLiteral("Pas de droite, de demi-droite ni de segment à cet endroit.");
+    case Pick::WholeLine: return QStringLiteral("Pas de droite à cet endroit.");
+    case Pick::HalfLine: return QStringLiteral("Pas de demi-droite à cet endroit.");
+    case Pick::Segment: return QStringLiteral("Pas de segment à cet endroit.");
+    case Pick::Circle: return QStringLiteral("Pas de cercle à cet endroit.");
+    case Pick::BuiltPoint: return QStringLiteral("Pas de point construit à cet endroit.");
+    case Pick::Drawn:
+    case Pick::Built: return QStringLiteral("Pas d'objet à cet endroit.");
+    case Pick::Spot:
+    case Pick::Place:
+    case Pick::Number: break;
+    }
+    return {};
+}
+
+} // namespace
+
+int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
+             std::span<const int> skip)
+{
+    return nearest(figure, view, pos, within, skip, [&](int i) { return fits(figure, i, pick); });
+}
+
+std::vector<Pick> spotBindings(const Restrictions &restrictions)
+{
+    // The commands that place a point on the line or circle clicked.
+    std::vector<Pick> left;
+    const CommandTree &tree = planeCommandTree();
+    for (const Command &c : tree.rows()) {
+        const PlaneCommand &row = planeCommand(c);
+        if (!row.placesPoint || row.operandCount() != 1 || !tree.allowed(c, restrictions))
+            continue;
+        const Pick on = row.operand(0);
+        if (on == Pick::WholeLine || on == Pick::HalfLine || on == Pick::Segment || on == Pick::Circle)
+            left.push_back(on);
+    }
+    return left;
+}
+
+Designation designate(const Figure &figure, const ViewTransform &view, QPointF pos, double within,
+                      const PlaneCommand &command, int k, std::span<const Pick> bindings, std::span<const int> skip)
+{
+    if (k < 0 || k >= command.operandCount())
+        return {};
+    const Pick pick = command.operand(k);
+    if (pick == Pick::Number)
+        return {};
+    if (command.placesPoint) {
+        if (const int there = objectAt(figure, view, pos, within, Pick::Point); there >= 0) {
+            const FigureObject &o = figure.object(there);
+            return {false, there,
+                    o.style.nameHidden ? QStringLiteral("Un point existe déjà à cet endroit.")
+                                       : QStringLiteral("Le point %1 existe déjà à cet endroit.").arg(o.name)};
+        }
+    }
+    int found = -1;
+    switch (pick) {
+    case Pick::Place: return {true, -1, {}};
+    case Pick::Spot:
+        found = nearest(figure, view, pos, within, skip, [&](int i) {
+            return std::any_of(bindings.begin(), bindings.end(), [&](Pick b) { return fits(figure, i, b); });
+        });
+        return {true, found, {}};
+    case Pick::Built:
+    case Pick::BuiltPoint:
+        // What lies there, built or not: a stored object is not passed over
+        // for a built one behind it.
+        found = objectAt(figure, view, pos, within, pick == Pick::Built ? Pick::Drawn : Pick::Point, skip);
+        if (found >= 0 && !figure.object(found).built) {
+            // A built object drawn over the stored one (a line drawn along a
+            // stored segment) is the one the pupil means.
+            const int built = objectAt(figure, view, pos, within, pick, skip);
+            if (built >= 0 && isPoint(figure, built) == isPoint(figure, found) &&
+                distanceTo(figure, view, built, pos) <= distanceTo(figure, view, found, pos) + 1)
+                found = built;
+        }
+        if (found >= 0 && !figure.object(found).built)
+            return {false, found,
+                    command.storedRefusal ? QString::fromUtf16(command.storedRefusal).arg(figure.object(found).name)
+                                       : QString()};
+        break;
+    default: found = objectAt(figure, view, pos, within, pick, skip); break;
+    }
+    if (found < 0)
+        return {false, -1, nothingThere(pick)};
+    return {true, found, {}};
 }
 
 bool Construction::nameTaken(const QString &name) const
@@ -465,11 +245,11 @@ int Construction::builtCount() const
     return n;
 }
 
-Construction::Outcome Construction::build(const PlaneTool &tool, const Picked &picked)
+Construction::Outcome Construction::build(const PlaneCommand &command, const Picked &picked)
 {
-    Maker m(figure_, picked);
+    Builder m(figure_, picked);
     const QString absent = QStringLiteral("Cette construction n'existe pas pour la figure telle qu'elle est.");
-    if (!make(m, tool.action))
+    if (!command.recipe || !command.recipe(m))
         return {false, absent};
     const int first = figure_.count();
     // Names: the reference of a line through two points when it is free, a

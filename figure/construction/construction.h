@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/construction/builder.h"
 #include "figure/construction/plane_commands.h"
 #include "figure/model/figure_model.h"
 #include "figure/model/view_transform.h"
@@ -11,59 +12,43 @@
 #include <vector>
 
 // What the pupil builds on a plane figure with the control's own commands:
-// what each command asks the pupil to click, the objects it adds (real objects
-// of the figure, which follow every drag and are undefined where they do not
-// exist), and the steps that can be undone. Headless: the control asks, the
-// pupil clicks, this builds.
+// what a click designates for a command, the objects its recipe adds (real
+// objects of the figure, which follow every drag and are undefined where they
+// do not exist), and the steps that can be undone. Headless: the control asks,
+// the pupil clicks, this builds.
 namespace thales::figure {
-
-// What one click (or one typed number) of a command must designate.
-enum class Pick : char {
-    Spot = 's',        // a place of the plane, or the line or circle under the pointer
-    Place = 'p',       // a place of the plane, whatever lies there
-    Point = 'P',
-    Straight = 'l',    // a line, a half-line or a segment
-    WholeLine = 'L',
-    HalfLine = 'H',
-    Segment = 'S',
-    Circle = 'c',      // a circle or an arc
-    Drawn = 'o',       // any object drawn
-    Built = 'b',       // an object the pupil built
-    BuiltPoint = 'B',  // a point the pupil built
-    Number = 'n',      // a number typed by the pupil
-};
-
-struct PlaneTool
-{
-    PlaneAction action;
-    const char *picks;        // one Pick letter per step
-    const char16_t *prompts;  // one prompt per step, separated by '|'
-};
-
-// The tool of an action; nothing for actions without steps (undo, copy).
-const PlaneTool *planeTool(PlaneAction action);
-std::span<const PlaneTool> planeTools();
-// The prompt of step `k` of a tool.
-QString promptOf(const PlaneTool &tool, int k);
 
 // Whether object i of the figure can stand for a pick.
 bool fits(const Figure &figure, int i, Pick pick);
 
 // The drawn object fitting `pick` nearest to `pos` (pixels), within `within`
-// pixels; points win over lines and circles at the same place. -1 when none.
-// `skip` objects (already picked) are passed over.
+// pixels; a point within reach wins over the lines and circles through it. -1
+// when none. `skip` objects (already picked) are passed over.
 int objectAt(const Figure &figure, const ViewTransform &view, QPointF pos, double within, Pick pick,
              std::span<const int> skip = {});
 
-// What the pupil designated so far, one entry per step.
-struct Picked
+// The kinds of line and circle that a point placed with "Point" (a Spot pick)
+// may be bound to: those of the commands that build a point on a line, a
+// half-line, a segment or a circle which the restrictions leave. Elsewhere the
+// new point is free in the plane.
+std::vector<Pick> spotBindings(const Restrictions &restrictions);
+// The prompt of operand `k` as the figure's restrictions leave the command: a
+// point placed with "Point" is not said to go on a line where it cannot.
+QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindings);
+
+// What a click at `pos` (pixels) designates for operand `k` of `command`.
+// Taken: the object the operand gets, -1 for a place of the plane. Refused: why, to be
+// told to the pupil, and the object that stands in the way when there is one
+// (the glow shows it as the pointer passes over it).
+struct Designation
 {
-    std::vector<int> objects;    // the object of each step, -1 for a place or a number
-    std::vector<Point> places;   // where the click was, in figure units
-    std::vector<double> numbers; // the typed number of each step (0 elsewhere)
-    void clear() { objects.clear(), places.clear(), numbers.clear(); }
-    int size() const { return int(objects.size()); }
+    bool taken = false;
+    int object = -1;
+    QString why;
 };
+Designation designate(const Figure &figure, const ViewTransform &view, QPointF pos, double within,
+                      const PlaneCommand &command, int k, std::span<const Pick> bindings,
+                      std::span<const int> skip = {});
 
 // The pupil's work on one figure, with its undo steps.
 class Construction
@@ -78,9 +63,10 @@ public:
         int namedPoint = -1;  // the new point the pupil may name at once
     };
 
-    // Builds what the tool makes of the picks, names it and recomputes. Refused
-    // (nothing changes) when it does not exist for the figure as it stands.
-    Outcome build(const PlaneTool &tool, const Picked &picked);
+    // Builds what the command's recipe makes of the operands, names it and
+    // recomputes. Refused (nothing changes) when it does not exist for the
+    // figure as it stands.
+    Outcome build(const PlaneCommand &command, const Picked &picked);
 
     bool canUndo() const { return !steps_.empty(); }
     // Undoes the last step: a construction, a removal, a change of look or name.

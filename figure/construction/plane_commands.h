@@ -1,85 +1,21 @@
 #pragma once
 
 #include "figure/model/command_tree.h"
+#include "figure/model/style.h"
 
-// The plane figure control's own commands, numbered as the figures'
-// "Options interdites" lines name them.
+#include <QString>
+
+#include <span>
+
+// The plane figure control's own commands, one row each, numbered as the
+// figures' "Options interdites" lines name them: its captions, what it may do
+// to the figure, the operands it waits for with their prompts, and the recipe
+// that builds the objects (builder.h). Headless.
 //
-// 1       Édition: what acts only on what the pupil built
-//   1-1     Annuler (the last step: a construction, a removal, a change)
-//   1-2     Supprimer un objet construit (with what is built on it)
-// 2       Construire
-//   2-1     Point
-//     2-1-1   Point libre
-//       2-1-1-1 Point libre: in the plane, or bound to the line, half-line,
-//               segment or circle under the pointer
-//       2-1-1-2 Point libre dans le plan (never bound)
-//       2-1-1-3 Point libre sur une droite
-//       2-1-1-4 Point libre sur une demi-droite
-//       2-1-1-5 Point libre sur un segment
-//       2-1-1-6 Point libre sur un cercle
-//       2-1-1-7 Point de coordonnées données
-//       2-1-1-8 Point d'abscisse donnée dans un repère (O, I)
-//       2-1-1-9 Point d'un cercle à un angle donné
-//     2-1-2   Milieu d'un segment
-//     2-1-3   Point d'intersection de deux droites (lines, half-lines and
-//             segments alike; it exists where both pass)
-//     2-1-4   Intersection avec un cercle
-//       2-1-4-1 d'une droite et d'un cercle
-//       2-1-4-2 de deux cercles
-//     2-1-5   Projeté orthogonal d'un point sur une droite
-//     2-1-6   Projeté d'un point sur une droite parallèlement à une autre
-//     2-1-7   Centre de gravité d'un triangle
-//     2-1-8   Symétrique d'un point par rapport à un point
-//     2-1-9   Symétrique d'un point par rapport à une droite
-//   2-2     Ligne
-//     2-2-1   Ligne passant par des points
-//       2-2-1-1 Droite passant par deux points
-//       2-2-1-2 Demi-droite d'origine donnée passant par un point
-//       2-2-1-3 Segment
-//       2-2-1-4 Droite graduée (origine, point unité, pas)
-//       2-2-1-5 Médiatrice d'un segment
-//       2-2-1-6 Bissectrice d'un angle
-//       2-2-1-7 Médiane d'un triangle
-//       2-2-1-8 Triangle
-//       2-2-1-9 Quadrilatère
-//     2-2-2   Droite de direction donnée
-//       2-2-2-1 Parallèle à une droite passant par un point
-//       2-2-2-2 Perpendiculaire à une droite passant par un point
-//     2-2-3   Hauteur d'un triangle
-//     2-2-4   Cercle
-//       2-2-4-1 Cercle de centre donné passant par un point: the compass
-//               opened from the centre to the point; it carries the length
-//       2-2-4-2 Cercle de centre et de rayon donnés
-//       2-2-4-3 Cercle de diamètre donné
-//       2-2-4-4 Demi-cercle de diamètre donné
-//       2-2-4-5 Cercle de centre donné et de rayon égal à une longueur
-//       2-2-4-6 Cercle passant par trois points
-//       2-2-4-7 Cercle de centre donné tangent à une droite
-//     2-2-5   Tangente à un cercle de centre donné en un de ses points
-//     2-2-6   Symétrique d'un segment par rapport à un point
-//     2-2-7   Symétrique d'un segment par rapport à une droite
-//     2-2-8   Translaté d'un segment
-//   2-3     Translaté d'un point
-//   2-4     Image d'un point par une homothétie
-//   2-5     Parallélogramme
-//   2-6     Point à une distance donnée sur une demi-droite
-//   2-7     Centre du cercle circonscrit à un triangle
-//   2-8     Rectangle
-//   2-9     Carré
-//   2-10    Triangle équilatéral
-//   2-11    Cercle inscrit dans un triangle
-// 3       Mesurer
-//   3-1     Longueur d'un segment (shown beside it)
-//   3-2     Distance d'un point à une droite
-// 4       Aspect d'un objet
-//   4-1 to 4-4  en rouge, en bleu, en vert, en noir
-//   4-5     Trait épais
-//   4-6     Cacher un objet
-// 5       Nom d'un point
-//   5-1     Renommer un point construit
-//   5-2     Cacher ou montrer le nom d'un point
-// 6       Copier la figure (as a picture, to the clipboard)
+// The tree, in short: 1 Édition (undo, removal: what acts only on what the
+// pupil built), 2 Construire (2-1 points, 2-2 lines and circles, 2-3 to 2-11
+// further constructions), 3 Mesurer, 4 Aspect d'un objet, 5 Nom d'un point,
+// 6 Copier la figure (as a picture, to the clipboard).
 //
 // Why this numbering. Most pages forbid 2 to 6: what is left, 1, acts only on
 // what the pupil built, and there is nothing to build, so the figure can only
@@ -90,86 +26,78 @@
 // (2-2-1-2) through two points, the parallel (2-2-2-1) and the compass
 // (2-2-4-1). Everything that would give the answer away stays forbidden
 // there: the midpoint, a point at an abscissa, a length carried as a number,
-// measures, the homothety. Undo and removal touch only what the pupil built,
-// never an object of the stored figure.
+// measures, the homothety, and a point bound to a line or a circle, so that a
+// point placed by eye on the spot is free and stays behind when A or B moves.
+// The textbook construction needs none of them: u free, [Au), the compass
+// centred u through A and where it cuts [Au), the compass again from there,
+// the line through B and the third mark, the parallel through the second, and
+// where it cuts [AB]. Undo and removal touch only what the pupil built, never
+// an object of the stored figure.
 namespace thales::figure {
 
-// What the plane control runs for each runnable command.
-enum class PlaneAction : int {
-    None = 0,
-    Undo,
-    RemoveBuilt,
-    CopyPicture,
-    // Points
-    PointAnywhere,
-    PointInPlane,
-    PointOnLine,
-    PointOnHalfLine,
-    PointOnSegment,
-    PointOnCircle,
-    PointAtCoordinates,
-    PointAtAbscissa,
-    PointAtAngle,
-    Midpoint,
-    LineIntersection,
-    LineCircleIntersection,
-    CircleCircleIntersection,
-    OrthogonalProjection,
-    Projection,
-    Centroid,
-    PointSymmetry,
-    AxialSymmetry,
-    // Lines
-    LineThrough,
-    HalfLineThrough,
-    SegmentThrough,
-    GraduatedLine,
-    PerpendicularBisector,
-    AngleBisector,
-    Median,
-    Triangle,
-    Quadrilateral,
-    Parallel,
-    Perpendicular,
-    Altitude,
-    // Circles
-    CircleThrough,
-    CircleRadius,
-    CircleDiameter,
-    HalfCircle,
-    CircleCarriedLength,
-    CircleThreePoints,
-    CircleTangent,
-    Tangent,
-    SegmentPointSymmetry,
-    SegmentAxialSymmetry,
-    SegmentTranslation,
-    // More constructions
-    Translation,
-    Homothety,
-    Parallelogram,
-    PointAtDistance,
-    Circumcentre,
-    Rectangle,
-    Square,
-    EquilateralTriangle,
-    Incircle,
-    // Measures
-    MeasureLength,
-    MeasureDistanceToLine,
-    // Look
-    Red,
-    Blue,
-    Green,
-    Black,
-    ThickStroke,
-    Hide,
-    // Names
-    RenameBuilt,
-    ToggleName,
+class Builder;
+
+// What one operand of a command is: a click on the figure, or a number typed.
+enum class Pick : char {
+    Spot = 's',        // a place of the plane, or the line or circle under the pointer
+    Place = 'p',       // a place of the plane, whatever lies there
+    Point = 'P',
+    Straight = 'l',    // a line, a half-line or a segment
+    WholeLine = 'L',
+    HalfLine = 'H',
+    Segment = 'S',
+    Circle = 'c',      // a circle or an arc
+    Drawn = 'o',       // any object drawn
+    Built = 'b',       // an object the pupil built
+    BuiltPoint = 'B',  // a point the pupil built
+    Number = 'n',      // a number typed by the pupil
 };
 
-// The plane control's command tree.
+// What a command does once it has its operands.
+enum class Act : std::uint8_t {
+    None,     // a submenu
+    Build,    // its recipe adds objects
+    Restyle,  // its operand takes another look
+    Remove,   // its operand goes, with what is built on it
+    Rename,   // its operand's name box opens
+    Undo,     // at once, without operands: the last step is undone
+    Copy,     // at once: the control copies its picture
+};
+
+struct PlaneCommand
+{
+    const char *number = "";                // "2-1-3"
+    const char16_t *caption = u"";          // as the context menu shows it
+    const char16_t *shortCaption = nullptr; // on the tool strip; the caption when null
+    Act act = Act::None;
+    const char *operands = "";              // one Pick letter per operand
+    const char16_t *prompts = u"";          // one prompt per operand, separated by '|'
+    // Build: adds the objects to the builder; false when they do not exist.
+    bool (*recipe)(Builder &) = nullptr;
+    // Restyle: the new look.
+    void (*restyle)(Style &) = nullptr;
+    // It puts a new point where the pupil clicks: never on a point already there.
+    bool placesPoint = false;
+    // It acts only on what the pupil built: what it says of a stored object
+    // clicked ("%1" is the object's name).
+    const char16_t *storedRefusal = nullptr;
+
+    // What it may do to the figure, as the tree judges restrictions by it.
+    CommandEffect effect() const;
+    int operandCount() const;
+    Pick operand(int k) const { return static_cast<Pick>(operands[k]); }
+    QString prompt(int k) const;
+};
+
+// Every row, in tree order.
+std::span<const PlaneCommand> planeCommands();
+// The row of a command number, or of a command of the tree below.
+const PlaneCommand *planeCommand(QStringView number);
+const PlaneCommand &planeCommand(const Command &command);
+// A row's command in the tree.
+const Command &treeCommand(const PlaneCommand &row);
+
+// The plane control's command tree, made of the rows.
 const CommandTree &planeCommandTree();
 
 } // namespace thales::figure

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace thales::figure {
@@ -59,7 +58,8 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     // A name typed and left for another control ("Suite") is the name given,
     // as it is when the pupil clicks elsewhere on the figure.
     connect(entry_, &QLineEdit::editingFinished, this, [this] {
-        if (naming_ >= 0 && entry_->isVisible() && entry_->text().trimmed() != figure_.object(naming_).name)
+        const int naming = session_.naming();
+        if (naming >= 0 && entry_->isVisible() && entry_->text().trimmed() != figure_.object(naming).name)
             entryDone();
     });
     changed();
@@ -147,14 +147,7 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
         layOut();
     QPainter painter(this);
     drawFrame(painter, frame_, &event->region());
-    if (!running_)
-        return;
-    std::vector<int> glowing;
-    for (int i : picked_.objects)
-        if (i >= 0)
-            glowing.push_back(i);
-    if (hovered_ >= 0)
-        glowing.push_back(hovered_);
+    const std::vector<int> glowing = session_.glowing();
     if (!glowing.empty()) {
         painter.setClipRegion(event->region());
         drawGlow(painter, figure_, view(), QRectF(rect()), glowing);
@@ -173,20 +166,21 @@ QLineEdit *PlaneFigureControl::entry() const
 
 bool PlaneFigureControl::canRun(const Command &command) const
 {
-    switch (static_cast<PlaneAction>(command.action)) {
-    case PlaneAction::Undo: return construction_.canUndo();
-    case PlaneAction::RemoveBuilt:
-    case PlaneAction::RenameBuilt: return construction_.builtCount() > 0;
-    default: return true;
-    }
+    return session_.canRun(planeCommand(command));
+}
+
+const Command *PlaneFigureControl::runningCommand() const
+{
+    const PlaneCommand *waiting = session_.waiting();
+    return waiting ? &treeCommand(*waiting) : nullptr;
 }
 
 // After anything that changes what the commands can do now.
 void PlaneFigureControl::changed()
 {
     if (strip_)
-        strip_->refresh(running_, [this](const Command &c) { return canRun(c); });
-    escape_->setEnabled(running_ != nullptr);
+        strip_->refresh(runningCommand(), [this](const Command &c) { return canRun(c); });
+    escape_->setEnabled(session_.waiting() != nullptr);
     figureChanged();
     update(); // the glow
 }
@@ -198,193 +192,93 @@ void PlaneFigureControl::say(const QString &text)
     placeWidgets();
 }
 
+QString PlaneFigureControl::typedName() const
+{
+    return entryFor_ == EntryFor::Name && entry_->isVisible() ? entry_->text().trimmed() : QString();
+}
+
 void PlaneFigureControl::runCommand(const Command &command)
 {
-    if (!canRun(command) || !planeCommandTree().allowed(command, restrictions_))
+    const PlaneCommand &row = planeCommand(command);
+    if (!session_.canRun(row) || !session_.allowed(row))
         return;
-    stop();
-    const auto action = static_cast<PlaneAction>(command.action);
-    if (action == PlaneAction::Undo) {
-        construction_.undo();
-        changed();
-        return;
-    }
-    if (action == PlaneAction::CopyPicture) {
+    const ToolSession::Started started = session_.start(row, typedName());
+    if (started == ToolSession::Started::Copy) {
         QImage picture(size(), QImage::Format_RGB32);
         QPainter painter(&picture);
         paintFigure(painter, figure_, view(), QRectF(rect()), font());
         painter.end();
         QGuiApplication::clipboard()->setImage(picture);
-        return;
     }
-    tool_ = planeTool(action);
-    if (!tool_)
-        return;
-    running_ = &command;
-    picked_.clear();
-    if (focusPolicy() != Qt::NoFocus)
+    if (started == ToolSession::Started::Waiting && focusPolicy() != Qt::NoFocus)
         setFocus(Qt::OtherFocusReason);
-    askNext();
-    changed();
+    showSession();
 }
 
-Pick PlaneFigureControl::currentPick() const
+// The entry shows what the session waits for: a number beside the prompt
+// line, cleared for each operand, or a new point's name beside the point,
+// selected so that typing replaces it.
+void PlaneFigureControl::showSession()
 {
-    if (!tool_ || picked_.size() >= int(std::strlen(tool_->picks)))
-        return Pick::Place;
-    return static_cast<Pick>(tool_->picks[picked_.size()]);
-}
-
-// Shows what the running command needs next, or builds when it has it all.
-void PlaneFigureControl::askNext()
-{
-    if (picked_.size() >= int(std::strlen(tool_->picks))) {
-        finish();
-        return;
-    }
-    const QString prompt = promptOf(*tool_, picked_.size());
-    hovered_ = -1;
-    if (currentPick() == Pick::Number) {
-        naming_ = -1;
+    EntryFor wanted = EntryFor::Nothing;
+    if (session_.naming() >= 0)
+        wanted = EntryFor::Name;
+    else if (session_.wantsNumber())
+        wanted = EntryFor::Number;
+    const bool fresh = wanted != entryFor_ ||
+                       (wanted == EntryFor::Name && entryPoint_ != session_.naming()) ||
+                       (wanted == EntryFor::Number && entryOperand_ != session_.got());
+    entryFor_ = wanted;
+    entryPoint_ = session_.naming();
+    entryOperand_ = session_.got();
+    if (wanted == EntryFor::Nothing)
+        entry_->hide();
+    say(session_.prompt());
+    if (fresh && wanted == EntryFor::Number) {
         entry_->clear();
         entry_->show();
-        say(prompt);
+        placeWidgets();
         entry_->setFocus(Qt::OtherFocusReason);
-    } else {
-        say(prompt + QStringLiteral("  (Échap : arrêter)"));
+    } else if (fresh && wanted == EntryFor::Name) {
+        entry_->setText(figure_.object(entryPoint_).name);
+        entry_->selectAll();
+        entry_->adjustSize();
+        entry_->resize(std::max(48, entry_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 12),
+                       entry_->sizeHint().height());
+        placeWidgets();
+        entry_->show();
+        entry_->raise();
+        entry_->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void PlaneFigureControl::pickAt(QPointF pos)
-{
-    const Pick pick = currentPick();
-    int found = -1;
-    if (pick != Pick::Place) {
-        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-        found = objectAt(figure_, view(), pos, hitDistance(), pick, skip);
-        if (found < 0 && pick != Pick::Spot)
-            return; // nothing fitting there: the prompt stays
-    }
-    picked_.objects.push_back(found);
-    picked_.places.push_back(view().toFigure(pos));
-    picked_.numbers.push_back(0);
-    askNext();
-    update();
-}
-
-static Style restyled(Style style, PlaneAction action)
-{
-    switch (action) {
-    case PlaneAction::Red: style.colour = Colour::Red; break;
-    case PlaneAction::Blue: style.colour = Colour::Blue; break;
-    case PlaneAction::Green: style.colour = Colour::Green; break;
-    case PlaneAction::Black: style.colour = Colour::Black; break;
-    case PlaneAction::ThickStroke: style.thickStroke = !style.thickStroke; break;
-    case PlaneAction::Hide: style.hidden = true; break;
-    case PlaneAction::ToggleName: style.nameHidden = !style.nameHidden; break;
-    default: break;
-    }
-    return style;
-}
-
-// The command has all it asked for: it acts, then waits for the next use.
-void PlaneFigureControl::finish()
-{
-    const auto action = tool_->action;
-    const int first = picked_.objects.empty() ? -1 : picked_.objects.front();
-    QString why;
-    int toName = -1;
-    switch (action) {
-    case PlaneAction::RemoveBuilt: construction_.removeBuilt(first); break;
-    case PlaneAction::RenameBuilt: toName = first; break;
-    case PlaneAction::Red:
-    case PlaneAction::Blue:
-    case PlaneAction::Green:
-    case PlaneAction::Black:
-    case PlaneAction::ThickStroke:
-    case PlaneAction::Hide:
-    case PlaneAction::ToggleName: construction_.restyle(first, restyled(figure_.object(first).style, action)); break;
-    default: {
-        const Construction::Outcome outcome = construction_.build(*tool_, picked_);
-        if (!outcome.done)
-            why = outcome.why;
-        toName = outcome.namedPoint;
-    }
-    }
-    picked_.clear();
-    hovered_ = -1;
-    entry_->hide();
-    askNext();
-    if (!why.isEmpty())
-        say(why + QStringLiteral(" ") + promptOf(*tool_, 0));
-    if (toName >= 0)
-        startNaming(toName);
     changed();
-}
-
-// The entry beside a new point, holding its name selected: typing replaces it.
-void PlaneFigureControl::startNaming(int point)
-{
-    naming_ = point;
-    entry_->setText(figure_.object(point).name);
-    entry_->selectAll();
-    entry_->adjustSize();
-    entry_->resize(std::max(48, entry_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 12),
-                   entry_->sizeHint().height());
-    placeWidgets();
-    entry_->show();
-    entry_->raise();
-    entry_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlaneFigureControl::entryDone()
 {
     const QString text = entry_->text().trimmed();
-    if (naming_ >= 0) {
-        QString why;
-        const bool joined = running_ && static_cast<PlaneAction>(running_->action) != PlaneAction::RenameBuilt;
-        if (!construction_.rename(naming_, text, &why, joined)) {
-            say(why);
+    if (entryFor_ == EntryFor::Name) {
+        if (!session_.giveName(text)) {
+            say(session_.prompt()); // why
             entry_->selectAll();
             return;
         }
-        naming_ = -1;
+        entryFor_ = EntryFor::Nothing;
         entry_->hide();
-        if (running_)
-            askNext();
         setFocus(Qt::OtherFocusReason);
-        changed();
+        showSession();
         return;
     }
-    if (!running_ || currentPick() != Pick::Number)
+    if (entryFor_ != EntryFor::Number)
         return;
-    bool ok = false;
-    const double v = QString(text).replace(u',', u'.').toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
-        say(QStringLiteral("Un nombre est attendu. ") + promptOf(*tool_, picked_.size()));
+    if (!session_.typeNumber(text)) {
+        say(session_.prompt());
         entry_->selectAll();
         return;
     }
-    picked_.objects.push_back(-1);
-    picked_.places.push_back({});
-    picked_.numbers.push_back(v);
+    entryFor_ = EntryFor::Nothing;
     entry_->hide();
     setFocus(Qt::OtherFocusReason);
-    askNext();
-}
-
-void PlaneFigureControl::stop()
-{
-    if (naming_ >= 0 && entry_->isVisible())
-        construction_.rename(naming_, entry_->text().trimmed(), nullptr, true);
-    naming_ = -1;
-    running_ = nullptr;
-    tool_ = nullptr;
-    picked_.clear();
-    hovered_ = -1;
-    entry_->hide();
-    say({});
-    changed();
+    showSession();
 }
 
 void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
@@ -404,13 +298,15 @@ void PlaneFigureControl::keyPressEvent(QKeyEvent *event)
 // First closes the name box, then stops the waiting command.
 void PlaneFigureControl::escapePressed()
 {
-    if (naming_ >= 0 && entry_->isVisible()) {
-        naming_ = -1; // the name given stays
+    if (entryFor_ == EntryFor::Name && entry_->isVisible()) {
+        session_.closeName(); // the name given stays
+        entryFor_ = EntryFor::Nothing;
         entry_->hide();
         setFocus(Qt::OtherFocusReason);
-        askNext();
-    } else if (running_) {
-        stop();
+        showSession();
+    } else if (session_.waiting()) {
+        session_.stop(typedName());
+        showSession();
     }
 }
 
@@ -485,12 +381,12 @@ void PlaneFigureControl::placeWidgets()
         strip_->move(at);
     }
     placeCommandHint(*hint_);
-    if (!entry_->isVisible() && naming_ < 0)
+    if (!entry_->isVisible())
         return;
-    if (naming_ >= 0) {
+    if (entryFor_ == EntryFor::Name) {
         // Beside the point, within what the screen shows of the control.
         const QRect shown = shownPart(*this);
-        const auto *p = std::get_if<Point>(&figure_.value(naming_));
+        const auto *p = std::get_if<Point>(&figure_.value(entryPoint_));
         const QPointF at = p ? view().toScreen(*p) : QPointF(shown.center());
         entry_->move(std::clamp(int(at.x()) + 12, shown.left(), std::max(shown.left(), shown.right() + 1 - entry_->width())),
                      std::clamp(int(at.y()) - entry_->height() - 12, shown.top(),
@@ -532,17 +428,19 @@ void PlaneFigureControl::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     endDrag(); // its release went elsewhere
-    if (naming_ >= 0 && entry_->isVisible()) {
+    if (entryFor_ == EntryFor::Name && entry_->isVisible()) {
         entryDone(); // a click elsewhere keeps the name typed
-        if (naming_ >= 0) {
+        if (entryFor_ == EntryFor::Name) {
             // Refused: the box stays, with why, until the point has a name.
             entry_->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    if (running_) {
-        if (currentPick() != Pick::Number)
-            pickAt(event->position());
+    if (session_.waiting()) {
+        if (!session_.wantsNumber()) {
+            session_.click(event->position(), view(), hitDistance());
+            showSession();
+        }
         return;
     }
     const int i = draggableAt(event->position());
@@ -560,13 +458,13 @@ void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (naming_ >= 0 && entry_->isVisible()) {
+    if (entryFor_ == EntryFor::Name && entry_->isVisible()) {
         // The new point's name can still be typed at once, over the one given.
         entry_->selectAll();
         entry_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!running_)
+    if (!session_.waiting())
         mousePressEvent(event);
 }
 
@@ -589,7 +487,7 @@ void PlaneFigureControl::dragTowards(QPointF pointer)
         return;
     }
     figureChanged();
-    if (naming_ >= 0)
+    if (entryFor_ == EntryFor::Name)
         placeWidgets();
     emit figure_modifiee(1);
 }
@@ -603,17 +501,10 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
             endDrag(); // its release went elsewhere
         return;
     }
-    if (running_) {
-        const Pick pick = currentPick();
-        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-        const int over = pick == Pick::Place || pick == Pick::Number
-                             ? -1
-                             : objectAt(figure_, view(), event->position(), hitDistance(), pick, skip);
+    if (session_.waiting()) {
         setCursor(Qt::CrossCursor);
-        if (over != hovered_) {
-            hovered_ = over;
+        if (session_.hover(event->position(), view(), hitDistance()))
             update();
-        }
         return;
     }
     setCursor(draggableAt(event->position()) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
@@ -623,10 +514,8 @@ void PlaneFigureControl::mouseMoveEvent(QMouseEvent *event)
 void PlaneFigureControl::leaveEvent(QEvent *event)
 {
     FigureControl::leaveEvent(event);
-    if (hovered_ >= 0) {
-        hovered_ = -1;
+    if (session_.leave())
         update();
-    }
 }
 
 void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)

@@ -2,7 +2,7 @@
 
 #include "figure/common/command_menu.h"
 #include "figure/common/figure_control.h"
-#include "figure/construction/construction.h"
+#include "figure/construction/tool_session.h"
 #include "figure/model/figure_model.h"
 #include "figure/model/view_transform.h"
 #include "figure/plane/figure_painter.h"
@@ -44,12 +44,13 @@ public:
     const Restrictions &restrictions() const { return restrictions_; }
     CommandStrip *toolStrip() const { return strip_; }
     QMenu *openMenu() const { return menu_; }
-    const Command *runningCommand() const { return running_; }
+    const Command *runningCommand() const;
     QString hint() const;
     // The box where the pupil types a number or the name of a new point, when open.
     QLineEdit *entry() const;
-    const Construction &construction() const { return construction_; }
-    int highlighted() const { return hovered_; }
+    const ToolSession &tools() const { return session_; }
+    const Construction &construction() const { return session_.construction(); }
+    int highlighted() const { return session_.hovered(); }
 
     // Starts a command as the menu and the strip do.
     void runCommand(const Command &command);
@@ -78,14 +79,13 @@ private:
     void layOut();
 
     bool canRun(const Command &command) const;
-    Pick currentPick() const;
-    void askNext();
-    void pickAt(QPointF pos);
-    void finish();
-    void stop();
+    // After each step of the tool session: the prompt line, the entry for a
+    // number or a new point's name, the strip and the glow.
+    void showSession();
     void say(const QString &text);
     void entryDone();
-    void startNaming(int point);
+    // The text of the name box while it is open, else nothing.
+    QString typedName() const;
     void changed();
     void placeWidgets();
     void openMenuAt(QPoint global);
@@ -96,17 +96,17 @@ private:
     std::optional<NameMeasures> measures_; // in the control's font
     bool frameStale_ = true;   // the figure changed since frame_ was laid out
     bool layoutPosted_ = false;
-    Construction construction_{figure_};
     Restrictions restrictions_;
+    ToolSession session_{figure_, restrictions_};
     int dragged_ = -1;     // the point being dragged, or -1
     QPointF pressOffset_;  // from the pointer to the point, kept through the drag
     bool announced_ = false;
 
-    const Command *running_ = nullptr;
-    const PlaneTool *tool_ = nullptr;
-    Picked picked_;
-    int hovered_ = -1;     // the object a click would take now
-    int naming_ = -1;      // the new point whose name the entry holds
+    // What the entry holds now: the number of operand `entryOperand_`, or the
+    // name of the new point `entryPoint_`.
+    enum class EntryFor { Nothing, Number, Name } entryFor_ = EntryFor::Nothing;
+    int entryOperand_ = -1;
+    int entryPoint_ = -1;
     CommandStrip *strip_ = nullptr;
     QLabel *hint_ = nullptr;
     QLineEdit *entry_ = nullptr;

@@ -68,47 +68,48 @@ inline void keepName(PlaneFigureControl *figure)
 
 inline void escape(PlaneFigureControl *figure) { QTest::keyClick(figure, Qt::Key_Escape); }
 
-// The textbook construction of M with AM/AB = 2/3: a half-line from A, three
-// equal lengths carried on it with the compass, the line through B and the
-// third mark, the parallel through the second mark, and where it cuts [AB].
-// Points get the names C, D, E, F in turn; the last point, G, waits with its
-// name box open.
+// The textbook construction of M with AM/AB = 2/3, with the tools the free
+// construction leaves: a free point u above A, the half-line [Au), u as the
+// first mark; the compass centred u through A cuts [Au) again in the second
+// mark v, the compass centred v through u in the third mark C; the line (BC),
+// the parallel to it through v, and where that cuts [AB]. The last point waits
+// with its name box open, named D.
 inline void constructTheCut(PlaneFigureControl *f)
 {
     const QPointF a = at(f, "A");
-    tool(f, "2-1-1-1");                     // C, a free point above A
-    clickAt(f, a + QPointF(90, -260));
-    keepName(f);
-    tool(f, "2-2-1-2");                     // the half-line [AC)
+    tool(f, "2-1-1-1");                     // u, free in the plane
+    clickAt(f, a + QPointF(50, -90));
+    typeEntry(f, "u");
+    tool(f, "2-2-1-2");                     // the half-line [Au)
     clickAt(f, at(f, "A"));
-    clickAt(f, at(f, "C"));
-    tool(f, "2-1-1-1");                     // D on [AC)
-    clickAt(f, along(f, "A", "C", 0.3));
-    keepName(f);
-    tool(f, "2-2-4-1");                     // compass: centre D, through A
-    clickAt(f, at(f, "D"));
+    clickAt(f, at(f, "u"));
+    tool(f, "2-2-4-1");                     // compass: centre u, through A
+    clickAt(f, at(f, "u"));
     clickAt(f, at(f, "A"));
-    tool(f, "2-1-4-1");                     // E where it cuts [AC) again
-    clickAt(f, along(f, "A", "C", 1.2));
-    clickAt(f, along(f, "A", "D", 2));
+    tool(f, "2-1-4-1");                     // v where it cuts [Au) beyond u
+    clickAt(f, along(f, "A", "u", 1.5));
+    clickAt(f, along(f, "A", "u", 2));
+    typeEntry(f, "v");
+    tool(f, "2-2-4-1");                     // compass: centre v, through u
+    clickAt(f, at(f, "v"));
+    clickAt(f, at(f, "u"));
+    tool(f, "2-1-4-1");                     // C, the third mark
+    clickAt(f, along(f, "A", "v", 1.25));
+    clickAt(f, along(f, "u", "v", 2));
     keepName(f);
-    tool(f, "2-2-4-1");                     // compass: centre E, through D
-    clickAt(f, at(f, "E"));
-    clickAt(f, at(f, "D"));
-    tool(f, "2-1-4-1");                     // F, the third mark
-    clickAt(f, along(f, "A", "C", 1.2));
-    clickAt(f, along(f, "D", "E", 2));
-    keepName(f);
-    tool(f, "2-2-1-1");                     // the line (BF)
+    tool(f, "2-2-1-1");                     // the line (BC)
     clickAt(f, at(f, "B"));
-    clickAt(f, at(f, "F"));
-    tool(f, "2-2-2-1");                     // the parallel to (BF) through E
-    clickAt(f, along(f, "B", "F", 0.5));
-    clickAt(f, at(f, "E"));
+    clickAt(f, at(f, "C"));
+    tool(f, "2-2-2-1");                     // the parallel to (BC) through v
+    clickAt(f, along(f, "B", "C", 0.5));
+    clickAt(f, at(f, "v"));
     tool(f, "2-1-3");                       // where it cuts [AB]: M
-    clickAt(f, at(f, "E") + 0.5 * (at(f, "B") - at(f, "F")));
+    clickAt(f, at(f, "v") + 0.4 * (at(f, "B") - at(f, "C")));
     clickAt(f, along(f, "A", "B", 0.3));
 }
+
+// What the textbook construction builds, in order.
+inline const QStringList textbookNames{"u", "[Au)", "c1", "v", "c2", "C", "(BC)", "d1", "M"};
 
 // The whole construction, its last point named M.
 inline void constructM(PlaneFigureControl *f)

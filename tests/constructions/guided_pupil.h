@@ -4,7 +4,7 @@
 // window's menu, "Suite" clicked, and what the figure draws read back.
 
 #include "chapters/constructions/fourth_proportional.h"
-#include "chapters/constructions/guided_page.h"
+#include "chapters/common/guided_page.h"
 #include "figure/plane/plane_control.h"
 #include "tests/support/pupil.h"
 
@@ -12,8 +12,8 @@
 
 namespace guided {
 
-using thales::constructions::GuidedPage;
-using thales::constructions::GuidedRole;
+using thales::chapters::GuidedPage;
+using thales::chapters::GuidedRole;
 
 inline thales::page::CommandButton *button(GuidedPage *page, GuidedRole role)
 {

@@ -8,6 +8,7 @@
 #include "app/program.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,6 +88,7 @@ private slots:
     void escapeInTheNameBox();
     void glowLeavesWithThePointer();
     void doubleClickBuildsOnePoint();
+    void refusalShownWhole();
 };
 
 void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
@@ -100,39 +102,47 @@ void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
     save(o.page, "cons1faire-outils.png");
 }
 
+// Built from A and B alone, M follows every drag of the free points: A, B,
+// and u, which gives the half-line its direction and the marks their length.
 void FreeConstructionTest::textbookConstructionHoldsThroughDrags()
 {
     Opened o;
     constructM(o.figure);
     QVERIFY(o.figure->positionAffichee("M"));
-    QCOMPARE(builtNames(*o.figure), (QStringList{"C", "[AC)", "D", "c1", "E", "c2", "F", "(BF)", "d1", "M"}));
+    QCOMPARE(builtNames(*o.figure), textbookNames);
     o.suite();
     QCOMPARE(o.verdict(), right);
     save(o.page, "cons1faire-construit.png");
 
     pupil::dragBy(o.figure, "A", QPointF(-60, 40));
-    pupil::dragBy(o.figure, "B", QPointF(80, -50));
-    QCOMPARE(o.verdict(), right); // not renewed by the drags
+    QCOMPARE(o.verdict(), right); // not renewed by the drag
     o.suite();
     QCOMPARE(o.verdict(), right);
-    pupil::dragBy(o.figure, "C", QPointF(120, 60)); // the half-line turns
+    pupil::dragBy(o.figure, "B", QPointF(80, -50));
+    o.suite();
+    QCOMPARE(o.verdict(), right);
+    pupil::dragBy(o.figure, "u", QPointF(40, 30)); // the half-line turns, the marks stretch
     o.suite();
     QCOMPARE(o.verdict(), right);
     save(o.page, "cons1faire-deplace.png");
 }
 
-// A free point put on the spot by eye passes only while A and B stay.
+// A point put on the spot by eye, even with a click on [AB] itself, is free in
+// the plane: it passes while A and B stay, and no longer once B has moved.
 void FreeConstructionTest::pointMerelyPlacedFailsOnceDragged()
 {
     Opened o;
     tool(o.figure, "2-1-1-1");
-    clickAt(o.figure, at(o.figure, "A") + QPointF(40, 120));
+    QCOMPARE(o.figure->hint(), QStringLiteral("Cliquer à l'endroit du point (Échap : arrêter)"));
+    const QPointF spot = *o.figure->positionAffichee("M10");
+    clickAt(o.figure, spot);
     typeEntry(o.figure, "M");
     escape(o.figure);
-    pupil::drag(o.figure, at(o.figure, "M"), *o.figure->positionAffichee("M10"));
+    QVERIFY(QLineF(at(o.figure, "M"), spot).length() < 1);
     o.suite();
     QCOMPARE(o.verdict(), right);
-    pupil::dragBy(o.figure, "B", QPointF(60, 30));
+    pupil::dragBy(o.figure, "B", QPointF(150, -120));
+    QVERIFY(QLineF(at(o.figure, "M"), spot).length() < 1); // it stays where it was put
     o.suite();
     QCOMPARE(o.verdict(), wrong);
 }
@@ -153,7 +163,7 @@ void FreeConstructionTest::verdictStaysUntilTheNextClick()
     o.suite();
     QCOMPARE(o.verdict(), right);
     tool(o.figure, "1-2"); // removing M's line leaves no M
-    clickAt(o.figure, along(o.figure, "B", "F", 0.5));
+    clickAt(o.figure, along(o.figure, "B", "C", 0.5));
     QVERIFY(!o.figure->positionAffichee("M"));
     QCOMPARE(o.verdict(), right);
     o.suite();
@@ -258,7 +268,7 @@ void FreeConstructionTest::nameTypedThenSuiteClicked()
     constructTheCut(o.figure);
     QLineEdit *entry = o.figure->entry();
     QVERIFY(entry);
-    QCOMPARE(entry->text(), QStringLiteral("G"));
+    QCOMPARE(entry->text(), QStringLiteral("D"));
     QTest::keyClicks(entry, "M"); // replaces the selected name
     o.suite();
     QCOMPARE(builtNames(*o.figure).last(), QStringLiteral("M"));
@@ -285,8 +295,9 @@ void FreeConstructionTest::takenNameTypedThenFigureClicked()
 }
 
 // A and B dragged far past the figure's edges, then the last two steps undone
-// and built again on the moved figure: the stored points keep where the drags
-// left them, and the new M is right again.
+// and built again on the moved figure (u brought back between them, so that
+// the marks are on show): the stored points keep where the drags left them,
+// and the new M is right again.
 void FreeConstructionTest::undoAfterHugeDragsThenBuiltAgain()
 {
     Opened o;
@@ -301,17 +312,19 @@ void FreeConstructionTest::undoAfterHugeDragsThenBuiltAgain()
 
     tool(o.figure, "1-1"); // M
     tool(o.figure, "1-1"); // the parallel
-    QCOMPARE(builtNames(*o.figure), (QStringList{"C", "[AC)", "D", "c1", "E", "c2", "F", "(BF)"}));
+    QCOMPARE(builtNames(*o.figure), textbookNames.mid(0, 7));
     QCOMPARE(at(o.figure, "A"), a);
     QCOMPARE(at(o.figure, "B"), b);
     o.suite();
     QCOMPARE(o.verdict(), wrong);
 
-    tool(o.figure, "2-2-2-1"); // the parallel to (BF) through E, again
-    clickAt(o.figure, along(o.figure, "B", "F", 0.5));
-    clickAt(o.figure, at(o.figure, "E"));
+    const QPointF across(b.y() - a.y(), a.x() - b.x()); // square to [AB], as long
+    pupil::drag(o.figure, at(o.figure, "u"), a + (b - a) / 6 + across * (40 / QLineF(a, b).length()));
+    tool(o.figure, "2-2-2-1"); // the parallel to (BC) through v, again
+    clickAt(o.figure, along(o.figure, "B", "C", 0.5));
+    clickAt(o.figure, at(o.figure, "v"));
     tool(o.figure, "2-1-3");
-    clickAt(o.figure, at(o.figure, "E") + 0.3 * (at(o.figure, "B") - at(o.figure, "F")));
+    clickAt(o.figure, at(o.figure, "v") + 0.3 * (at(o.figure, "B") - at(o.figure, "C")));
     clickAt(o.figure, along(o.figure, "A", "B", 0.2));
     typeEntry(o.figure, "M");
     escape(o.figure);
@@ -319,17 +332,17 @@ void FreeConstructionTest::undoAfterHugeDragsThenBuiltAgain()
     QCOMPARE(o.verdict(), right);
 }
 
-// C dragged onto A, as near as the pointer goes: the half-line turns wildly
+// u dragged onto A, as near as the pointer goes: the half-line turns wildly
 // with the last pixel, and the construction with it, but it stays a
-// construction of M; C dragged off again, the same.
+// construction of M; u dragged off again, the same.
 void FreeConstructionTest::halfLineFolded()
 {
     Opened o;
     constructM(o.figure);
     const QPointF a = at(o.figure, "A");
-    const QPointF c = at(o.figure, "C");
-    pupil::drag(o.figure, c, a);
-    for (const char *still : {"C", "D", "E", "F", "M"}) {
+    const QPointF u = at(o.figure, "u");
+    pupil::drag(o.figure, u, a);
+    for (const char *still : {"u", "v", "C", "M"}) {
         const auto drawn = o.figure->positionAffichee(still);
         QVERIFY2(drawn && std::isfinite(drawn->x()) && std::isfinite(drawn->y()), still);
     }
@@ -337,7 +350,7 @@ void FreeConstructionTest::halfLineFolded()
     QCOMPARE(o.verdict(), right);
     QImage picture(o.figure->size(), QImage::Format_RGB32);
     o.figure->render(&picture);
-    pupil::drag(o.figure, at(o.figure, "C"), c + QPointF(-40, 10));
+    pupil::drag(o.figure, at(o.figure, "u"), u + QPointF(-40, 10));
     QCOMPARE(at(o.figure, "A"), a);
     o.suite();
     QCOMPARE(o.verdict(), right);
@@ -418,6 +431,25 @@ void FreeConstructionTest::doubleClickBuildsOnePoint()
     QCOMPARE(builtNames(*o.figure), QStringList{"M"});
     clickAt(o.figure, at(o.figure, "A") + QPointF(200, -200)); // a second click elsewhere still builds
     QCOMPARE(builtNames(*o.figure), (QStringList{"M", "C"}));
+}
+
+// The longest prompt line, a refusal followed by what the command waits for,
+// is read whole inside the figure, wrapped if it must be.
+void FreeConstructionTest::refusalShownWhole()
+{
+    Opened o;
+    tool(o.figure, "2-2-2-1");
+    clickAt(o.figure, at(o.figure, "A") + QPointF(-40, 150));
+    const auto *hint = o.figure->findChild<QLabel *>("consigne");
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->text().startsWith("Pas de droite, de demi-droite ni de segment à cet endroit. Cliquer sur"));
+    QVERIFY(o.figure->rect().contains(hint->geometry()));
+    const QRect room = hint->contentsRect().adjusted(hint->margin(), hint->margin(), -hint->margin(), -hint->margin());
+    const QRect needed = hint->fontMetrics().boundingRect(room, Qt::TextWordWrap, hint->text());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                            .arg(room.width()).arg(room.height())));
+    save(o.page, "cons1faire-refus.png");
 }
 
 QTEST_MAIN(FreeConstructionTest)

@@ -12,8 +12,8 @@
 
 using namespace thales;
 using constructions::FourthBox;
-using constructions::GuidedPage;
-using constructions::GuidedRole;
+using chapters::GuidedPage;
+using chapters::GuidedRole;
 using guided::box;
 using guided::drawnObjects;
 

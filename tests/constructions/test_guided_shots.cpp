@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-using thales::constructions::GuidedPage;
+using thales::chapters::GuidedPage;
 
 class GuidedShots : public QObject
 {

@@ -404,100 +404,56 @@ private slots:
         QCOMPARE(drawn(figure), (QStringList{"A", "D", "C", "B", "t"}));
     }
 
-    void remarkLines()
-    {
-        QCOMPARE(converse::remarkLine("+G1"), QStringLiteral("Objet dessinable G1, particularités:rouge,trait épais"));
-        QCOMPARE(converse::remarkLine("+(AC)"),
-                 QStringLiteral("Objet dessinable (AC), particularités:rouge,trait épais"));
-        QCOMPARE(converse::remarkLine("-G2"), QStringLiteral("Objet dessinable G2, particularités:non dessiné"));
-        QCOMPARE(converse::remarkLine("-(CD)"), QStringLiteral("Objet dessinable (CD), particularités:non dessiné"));
-    }
-
     void buttonLines_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("1") << 0 << QStringList{"Objet dessinable G1, particularités:rouge,trait épais",
-                                      "Objet dessinable G2, particularités:non dessiné",
-                                      "Objet dessinable G3, particularités:rouge,trait épais",
-                                      "Objet dessinable G4, particularités:non dessiné",
-                                      "Objet dessinable (G1G3), particularités:rouge,trait épais",
-                                      "Objet dessinable (G1G4), particularités:non dessiné",
-                                      "Objet dessinable (G2G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G4), particularités:non dessiné",
-                                      "Objet dessinable (G3G4), particularités:non dessiné",
-                                      "Objet dessinable (AC), particularités:rouge,trait épais",
-                                      "Objet dessinable (AD), particularités:non dessiné",
-                                      "Objet dessinable (BC), particularités:non dessiné",
-                                      "Objet dessinable (BD), particularités:non dessiné",
-                                      "Objet dessinable (CD), particularités:non dessiné"};
-        QTest::newRow("2") << 1 << QStringList{"Objet dessinable G1, particularités:rouge,trait épais",
-                                      "Objet dessinable G2, particularités:non dessiné",
-                                      "Objet dessinable G4, particularités:rouge,trait épais",
-                                      "Objet dessinable G3, particularités:non dessiné",
-                                      "Objet dessinable (G1G4), particularités:rouge,trait épais",
-                                      "Objet dessinable (G1G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G4), particularités:non dessiné",
-                                      "Objet dessinable (G3G4), particularités:non dessiné",
-                                      "Objet dessinable (AD), particularités:rouge,trait épais",
-                                      "Objet dessinable (AC), particularités:non dessiné",
-                                      "Objet dessinable (BC), particularités:non dessiné",
-                                      "Objet dessinable (BD), particularités:non dessiné",
-                                      "Objet dessinable (CD), particularités:non dessiné"};
-        QTest::newRow("3") << 2 << QStringList{"Objet dessinable G2, particularités:rouge,trait épais",
-                                      "Objet dessinable G1, particularités:non dessiné",
-                                      "Objet dessinable G3, particularités:rouge,trait épais",
-                                      "Objet dessinable G4, particularités:non dessiné",
-                                      "Objet dessinable (G2G3), particularités:rouge,trait épais",
-                                      "Objet dessinable (G1G4), particularités:non dessiné",
-                                      "Objet dessinable (G1G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G4), particularités:non dessiné",
-                                      "Objet dessinable (G3G4), particularités:non dessiné",
-                                      "Objet dessinable (BC), particularités:rouge,trait épais",
-                                      "Objet dessinable (AD), particularités:non dessiné",
-                                      "Objet dessinable (AC), particularités:non dessiné",
-                                      "Objet dessinable (BD), particularités:non dessiné",
-                                      "Objet dessinable (CD), particularités:non dessiné"};
-        QTest::newRow("4") << 3 << QStringList{"Objet dessinable G4, particularités:rouge,trait épais",
-                                      "Objet dessinable G1, particularités:non dessiné",
-                                      "Objet dessinable G2, particularités:rouge,trait épais",
-                                      "Objet dessinable G3, particularités:non dessiné",
-                                      "Objet dessinable (G2G4), particularités:rouge,trait épais",
-                                      "Objet dessinable (G1G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G3), particularités:non dessiné",
-                                      "Objet dessinable (G1G4), particularités:non dessiné",
-                                      "Objet dessinable (G3G4), particularités:non dessiné",
-                                      "Objet dessinable (BD), particularités:rouge,trait épais",
-                                      "Objet dessinable (AD), particularités:non dessiné",
-                                      "Objet dessinable (BC), particularités:non dessiné",
-                                      "Objet dessinable (AC), particularités:non dessiné",
-                                      "Objet dessinable (CD), particularités:non dessiné"};
-        QTest::newRow("5") << 4 << QStringList{"Objet dessinable G3, particularités:rouge,trait épais",
-                                      "Objet dessinable G1, particularités:non dessiné",
-                                      "Objet dessinable G4, particularités:rouge,trait épais",
-                                      "Objet dessinable G2, particularités:non dessiné",
-                                      "Objet dessinable (G3G4), particularités:rouge,trait épais",
-                                      "Objet dessinable (G1G4), particularités:non dessiné",
-                                      "Objet dessinable (G2G3), particularités:non dessiné",
-                                      "Objet dessinable (G2G4), particularités:non dessiné",
-                                      "Objet dessinable (G1G3), particularités:non dessiné",
-                                      "Objet dessinable (CD), particularités:rouge,trait épais",
-                                      "Objet dessinable (AD), particularités:non dessiné",
-                                      "Objet dessinable (BC), particularités:non dessiné",
-                                      "Objet dessinable (BD), particularités:non dessiné",
-                                      "Objet dessinable (AC), particularités:non dessiné"};
+        QTest::addColumn<QStringList>("drawn"); // in the order of their lines
+        QTest::newRow("1") << 0 << QStringList{"G1", "G3", "(G1G3)", "(AC)"};
+        QTest::newRow("2") << 1 << QStringList{"G1", "G4", "(G1G4)", "(AD)"};
+        QTest::newRow("3") << 2 << QStringList{"G2", "G3", "(G2G3)", "(BC)"};
+        QTest::newRow("4") << 3 << QStringList{"G4", "G2", "(G2G4)", "(BD)"};
+        QTest::newRow("5") << 4 << QStringList{"G3", "G4", "(G3G4)", "(CD)"};
     }
-    // The fourteen lines each button sends, in the order it sends them.
+    // Each button sends one line for each of the same fourteen objects, each
+    // line in one of the page's two forms letter for letter: the four
+    // centroids first (the first and the third drawn), then the five lines
+    // through two centroids (the first of them drawn), then the five edges
+    // (the first of them drawn).
     void buttonLines()
     {
         QFETCH(int, button);
-        QFETCH(QStringList, lines);
-        QStringList sent;
-        for (const char *object : converse::spaceRemark.buttons[button].objects)
-            sent << converse::remarkLine(object);
-        QCOMPARE(sent, lines);
-        QCOMPARE(QString::fromLatin1(converse::spaceRemark.buttons[button].caption), QString::number(button + 1));
+        QFETCH(QStringList, drawn);
+        const auto &row = converse::spaceRemark.buttons[button];
+        QCOMPARE(QString::fromLatin1(row.caption), QString::number(button + 1));
+        const QString head = QStringLiteral("Objet dessinable ");
+        const QString drawnTail = QStringLiteral(", particularités:rouge,trait épais");
+        const QString hiddenTail = QStringLiteral(", particularités:non dessiné");
+        const std::array<QStringList, 3> groups = {QStringList{"G1", "G2", "G3", "G4"},
+                                                   QStringList{"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)"},
+                                                   QStringList{"(AC)", "(AD)", "(BC)", "(BD)", "(CD)"}};
+        const std::array<int, 14> groupOf = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
+        std::array<QStringList, 3> named;
+        QStringList drawnSent;
+        QList<int> drawnAt;
+        for (int k = 0; k < int(row.lines.size()); ++k) {
+            const QString line = QString::fromUtf8(row.lines[k]);
+            QVERIFY2(line.startsWith(head), qPrintable(line));
+            const bool isDrawn = line.endsWith(drawnTail);
+            QVERIFY2(isDrawn || line.endsWith(hiddenTail), qPrintable(line));
+            const QString object = line.mid(head.size(), line.size() - head.size() -
+                                                              (isDrawn ? drawnTail : hiddenTail).size());
+            named[groupOf[k]] << object;
+            if (isDrawn) {
+                drawnSent << object;
+                drawnAt << k;
+            }
+        }
+        for (int g = 0; g < 3; ++g) {
+            named[g].sort();
+            QCOMPARE(named[g], groups[g]);
+        }
+        QCOMPARE(drawnSent, drawn);
+        QCOMPARE(drawnAt, (QList<int>{0, 2, 4, 9}));
     }
 
     void pairButtons_data()

@@ -74,56 +74,56 @@ private slots:
 // points they show (in the order built) or the circle they draw.
 void ConstructionTest::whatCompositesBuild_data()
 {
-    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<double>("number");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("square on [AB]") << int(PlaneAction::Square) << QStringList{"A", "B"} << 0.0
+    QTest::newRow("square on [AB]") << "2-9" << QStringList{"A", "B"} << 0.0
                                     << "3.00000,4.00000 -3.00000,4.00000";
-    QTest::newRow("equilateral triangle") << int(PlaneAction::EquilateralTriangle) << QStringList{"A", "B"} << 0.0
+    QTest::newRow("equilateral triangle") << "2-10" << QStringList{"A", "B"} << 0.0
                                           << "0.00000,3.19615";
-    QTest::newRow("rectangle through C") << int(PlaneAction::Rectangle) << QStringList{"A", "B", "C"} << 0.0
+    QTest::newRow("rectangle through C") << "2-8" << QStringList{"A", "B", "C"} << 0.0
                                          << "3.00000,3.00000 -3.00000,3.00000";
-    QTest::newRow("parallelogram") << int(PlaneAction::Parallelogram) << QStringList{"A", "B", "C"} << 0.0
+    QTest::newRow("parallelogram") << "2-5" << QStringList{"A", "B", "C"} << 0.0
                                    << "-5.00000,3.00000";
-    QTest::newRow("point at 2 on [AC)") << int(PlaneAction::PointAtDistance) << QStringList{"A", "C"} << 2.0
+    QTest::newRow("point at 2 on [AC)") << "2-6" << QStringList{"A", "C"} << 2.0
                                         << "-1.75061,-0.43826";
-    QTest::newRow("circumcentre") << int(PlaneAction::Circumcentre) << QStringList{"A", "B", "C"} << 0.0
+    QTest::newRow("circumcentre") << "2-7" << QStringList{"A", "B", "C"} << 0.0
                                   << "0.00000,-0.30000";
-    QTest::newRow("homothety of ratio 2") << int(PlaneAction::Homothety) << QStringList{"A", "B"} << 2.0
+    QTest::newRow("homothety of ratio 2") << "2-4" << QStringList{"A", "B"} << 2.0
                                           << "9.00000,-2.00000";
-    QTest::newRow("incircle") << int(PlaneAction::Incircle) << QStringList{"A", "B", "C"} << 0.0
+    QTest::newRow("incircle") << "2-11" << QStringList{"A", "B", "C"} << 0.0
                               << "circle 0.50898,-0.31350 r 1.68650";
-    QTest::newRow("circle through three points") << int(PlaneAction::CircleThreePoints)
+    QTest::newRow("circle through three points") << "2-2-4-6"
                                                  << QStringList{"A", "B", "C"} << 0.0
                                                  << "circle 0.00000,-0.30000 r 3.44819";
-    QTest::newRow("circle of radius AC about B") << int(PlaneAction::CircleCarriedLength)
+    QTest::newRow("circle of radius AC about B") << "2-2-4-5"
                                                  << QStringList{"A", "C", "B"} << 0.0
                                                  << "circle 3.00000,-2.00000 r 6.40312";
 }
 
 void ConstructionTest::whatCompositesBuild()
 {
-    QFETCH(int, action);
+    QFETCH(QString, command);
     QFETCH(QStringList, picks);
     QFETCH(double, number);
     QFETCH(QString, expected);
     Figure f = base();
     const int stored = f.count();
     Construction work(f);
-    const PlaneTool &tool = *planeTool(static_cast<PlaneAction>(action));
+    const PlaneCommand &row = *planeCommand(command);
     Picked picked;
     for (const QString &name : picks) {
         picked.objects.push_back(f.indexOf(name));
         picked.places.push_back(placeOn(f, f.indexOf(name)));
         picked.numbers.push_back(0);
     }
-    if (std::strchr(tool.picks, char(Pick::Number))) {
+    if (std::strchr(row.operands, char(Pick::Number))) {
         picked.objects.push_back(-1);
         picked.places.push_back({});
         picked.numbers.push_back(number);
     }
-    QVERIFY(work.build(tool, picked).done);
+    QVERIFY(work.build(row, picked).done);
     QStringList shown;
     for (int i = stored; i < f.count(); ++i) {
         if (f.object(i).style.hidden)
@@ -141,35 +141,31 @@ void ConstructionTest::whatCompositesBuild()
 
 void ConstructionTest::everyBuildingCommand_data()
 {
-    QTest::addColumn<int>("action");
-    for (const PlaneTool &tool : planeTools()) {
-        const char first = tool.picks[0];
-        if (first == char(Pick::Drawn) || first == char(Pick::Built) || first == char(Pick::BuiltPoint) ||
-            tool.action == PlaneAction::ToggleName)
-            continue; // looks, names and removal are not constructions
-        QTest::newRow(qPrintable(promptOf(tool, 0) + QStringLiteral(" #%1").arg(int(tool.action))))
-            << int(tool.action);
-    }
+    QTest::addColumn<QString>("number");
+    for (const PlaneCommand &command : planeCommands())
+        if (command.act == Act::Build)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1StringView(command.number), command.prompt(0))))
+                << QString::fromLatin1(command.number);
 }
 
 void ConstructionTest::everyBuildingCommand()
 {
-    QFETCH(int, action);
-    const PlaneTool &tool = *planeTool(static_cast<PlaneAction>(action));
+    QFETCH(QString, number);
+    const PlaneCommand &command = *planeCommand(number);
     Figure f = base();
     const int stored = f.count();
     Construction work(f);
     Picked picked;
     std::map<char, size_t> used;
-    for (const char *p = tool.picks; *p; ++p) {
-        const Pick pick = static_cast<Pick>(*p);
+    for (int k = 0; k < command.operandCount(); ++k) {
+        const Pick pick = command.operand(k);
         const auto options = candidates(f, pick);
-        const int object = options.empty() ? -1 : options[used[*p]++ % options.size()];
+        const int object = options.empty() ? -1 : options[used[char(pick)]++ % options.size()];
         picked.objects.push_back(object);
         picked.places.push_back(object >= 0 ? placeOn(f, object) : Point{0.5, 0.25});
         picked.numbers.push_back(pick == Pick::Number ? 2 : 0);
     }
-    const Construction::Outcome outcome = work.build(tool, picked);
+    const Construction::Outcome outcome = work.build(command, picked);
     QVERIFY2(outcome.done, qPrintable(outcome.why));
     QVERIFY(f.count() > stored);
     QSet<QString> names;
@@ -197,7 +193,7 @@ void ConstructionTest::nextNamesSkipWhatIsTaken()
     Figure f = parsed(planeText(lines));
     Construction work(f);
     QCOMPARE(work.nextPointName(), QStringLiteral("D"));
-    const PlaneTool &point = *planeTool(PlaneAction::PointInPlane);
+    const PlaneCommand &point = *planeCommand(u"2-1-1-2");
     Picked picked;
     picked.objects = {-1};
     picked.places = {{1, 1}};

@@ -104,6 +104,11 @@ private slots:
     void menuKeyOpensTheMenuAndRunsACommand();
     void glowUnderThePointer();
     void undoAndRemovalTouchOnlyWhatWasBuilt();
+    void removalTakesWhatGlows();
+    void whatAWaitingCommandSays_data();
+    void whatAWaitingCommandSays();
+    void pointBindsOnlyWhereAllowed_data();
+    void pointBindsOnlyWhereAllowed();
     void constructionsThatDoNotExist();
     void numberTypedForACommand();
     void testLine_data();
@@ -210,28 +215,31 @@ void FigureToolsTest::undoAndRemovalTouchOnlyWhatWasBuilt()
     tool(c, "2-2-1-1");                                     // (AC)
     clickAt(c, at(c, "A"));
     clickAt(c, at(c, "C"));
-    tool(c, "2-1-1-1");                                     // D on (AC)
-    clickAt(c, at(c, "A") + 0.5 * (at(c, "C") - at(c, "A")));
-    keepName(c);
-    tool(c, "2-2-4-1");                                     // c1: centre B through D
+    tool(c, "2-2-4-1");                                     // c1: centre C through B
+    clickAt(c, at(c, "C"));
     clickAt(c, at(c, "B"));
-    clickAt(c, at(c, "D"));
-    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+    tool(c, "2-1-4-1");                                     // D where c1 cuts (AC) beyond C
+    clickAt(c, at(c, "A") + 0.5 * (at(c, "C") - at(c, "A")));
+    clickAt(c, at(c, "C") + (at(c, "C") - at(c, "A")) * (QLineF(at(c, "C"), at(c, "B")).length() /
+                                                         QLineF(at(c, "A"), at(c, "C")).length()));
+    keepName(c);
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "c1", "D"}));
 
-    // Removal: the stored segment is not taken; the line goes with what is built on it.
+    // Removal: the stored segment and point are not taken; the line goes with
+    // what is built on it.
     tool(c, "1-2");
     clickAt(c, at(c, "A") + 0.5 * (at(c, "B") - at(c, "A")));
     clickAt(c, at(c, "B"));
-    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "c1", "D"}));
     clickAt(c, at(c, "A") + 0.75 * (at(c, "C") - at(c, "A")));
-    QCOMPARE(builtNames(*c), QStringList{"C"});
+    QCOMPARE(builtNames(*c), (QStringList{"C", "c1"}));
     QCOMPARE(storedNames(*c), storedBefore);
 
     // Undo, step by step: the removal first, then each construction.
     tool(c, "1-1");
-    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "D", "c1"}));
+    QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "c1", "D"}));
     QVERIFY(c->positionAffichee("D"));
-    for (const QStringList &left : {QStringList{"C", "(AC)", "D"}, QStringList{"C", "(AC)"}, QStringList{"C"},
+    for (const QStringList &left : {QStringList{"C", "(AC)", "c1"}, QStringList{"C", "(AC)"}, QStringList{"C"},
                                     QStringList{}}) {
         tool(c, "1-1");
         QCOMPARE(builtNames(*c), left);
@@ -244,6 +252,164 @@ void FigureToolsTest::undoAndRemovalTouchOnlyWhatWasBuilt()
     const QPointF a = at(c, "A");
     drag(c, a, a + QPointF(30, 30));
     QVERIFY(QLineF(at(c, "A"), a + QPointF(30, 30)).length() < 1.5);
+}
+
+// "Supprimer" takes what the glow shows: a point before the lines and circles
+// through it, a line the pupil drew over the stored segment before the
+// segment. What the pupil may not remove stays, and the prompt line says why.
+void FigureToolsTest::removalTakesWhatGlows()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    pointAt(c, at(c, "A") + QPointF(80, -120));            // C
+    tool(c, "2-2-4-1");                                     // c1: centre C through A
+    clickAt(c, at(c, "C"));
+    clickAt(c, at(c, "A"));
+    tool(c, "1-2");
+    const QPointF nearA = at(c, "A") + QPointF(3, -3);      // on c1, 4 pixels from A
+    QTest::mouseMove(c, nearA.toPoint());
+    QCOMPARE(c->highlighted(), c->figure().indexOf("A"));
+    clickAt(c, nearA);
+    QCOMPARE(builtNames(*c), (QStringList{"C", "c1"}));
+    QCOMPARE(c->hint(), QStringLiteral("Impossible de supprimer A, qui fait partie de la figure de départ. "
+                                       "Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
+    clickAt(c, at(c, "A") + 0.5 * (at(c, "B") - at(c, "A")));
+    QVERIFY(c->hint().startsWith("Impossible de supprimer [AB], qui fait partie de la figure de départ."));
+    QCOMPARE(builtNames(*c), (QStringList{"C", "c1"}));
+    clickAt(c, at(c, "A") + QPointF(20, 400));              // empty ground
+    QCOMPARE(c->hint(), QStringLiteral("Pas d'objet à cet endroit. "
+                                       "Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
+    clickAt(c, at(c, "C"));                                 // C, and c1 built on it
+    QCOMPARE(builtNames(*c), QStringList{});
+    QCOMPARE(c->hint(), QStringLiteral("Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
+
+    tool(c, "2-2-1-1");                                     // (AB), along the stored [AB]
+    clickAt(c, at(c, "A"));
+    clickAt(c, at(c, "B"));
+    tool(c, "1-2");
+    clickAt(c, at(c, "A") + 0.5 * (at(c, "B") - at(c, "A")));
+    QCOMPARE(builtNames(*c), QStringList{});
+    QVERIFY(c->figure().indexOf("[AB]") >= 0);
+}
+
+// What the tool strip's commands say, first when they start, then after a
+// click that gives them nothing they can take; such a click builds nothing.
+void FigureToolsTest::whatAWaitingCommandSays_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("click"); // a point's name, or "" for empty ground
+    QTest::addColumn<QString>("glows"); // what glows with the pointer there
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString stop = QStringLiteral(" (Échap : arrêter)");
+    const QString lines = QStringLiteral("Pas de droite, de demi-droite ni de segment à cet endroit. ");
+    QTest::newRow("Point on A") << "2-1-1-1" << "A" << "A" << "Cliquer à l'endroit du point" + stop
+                                << "Le point A existe déjà à cet endroit. Cliquer à l'endroit du point" + stop;
+    QTest::newRow("Point on a built point")
+        << "2-1-1-1" << "C" << "C" << "Cliquer à l'endroit du point" + stop
+        << "Le point C existe déjà à cet endroit. Cliquer à l'endroit du point" + stop;
+    QTest::newRow("Droite, empty ground")
+        << "2-2-1-1" << "" << "" << "Cliquer sur un premier point de la droite" + stop
+        << "Pas de point à cet endroit. Cliquer sur un premier point de la droite" + stop;
+    QTest::newRow("Demi-droite, empty ground")
+        << "2-2-1-2" << "" << "" << "Cliquer sur l'origine de la demi-droite" + stop
+        << "Pas de point à cet endroit. Cliquer sur l'origine de la demi-droite" + stop;
+    QTest::newRow("Compas, empty ground") << "2-2-4-1" << "" << "" << "Cliquer sur le centre du cercle" + stop
+                                          << "Pas de point à cet endroit. Cliquer sur le centre du cercle" + stop;
+    QTest::newRow("Parallèle, on a point off every line")
+        << "2-2-2-1" << "C" << "" << "Cliquer sur la droite à laquelle la parallèle est parallèle" + stop
+        << lines + "Cliquer sur la droite à laquelle la parallèle est parallèle" + stop;
+    QTest::newRow("Intersection, empty ground") << "2-1-3" << "" << "" << "Cliquer sur une première droite" + stop
+                                                << lines + "Cliquer sur une première droite" + stop;
+    QTest::newRow("Droite ∩ cercle, empty ground") << "2-1-4-1" << "" << "" << "Cliquer sur la droite" + stop
+                                                   << lines + "Cliquer sur la droite" + stop;
+}
+
+void FigureToolsTest::whatAWaitingCommandSays()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, click);
+    QFETCH(QString, glows);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    pointAt(c, at(c, "A") + QPointF(80, -200)); // C
+    QTest::keyClick(c, Qt::Key_Escape);
+    const int count = c->figure().count();
+    tool(c, qPrintable(command));
+    QCOMPARE(c->hint(), before);
+    const QPointF place = click.isEmpty() ? at(c, "A") + QPointF(-60, 150) : at(c, click);
+    QTest::mouseMove(c, (place + QPointF(40, 40)).toPoint());
+    QTest::mouseMove(c, place.toPoint());
+    QCOMPARE(c->highlighted(), glows.isEmpty() ? -1 : c->figure().indexOf(glows));
+    clickAt(c, place);
+    QCOMPARE(c->hint(), after);
+    QCOMPARE(c->figure().count(), count);
+    QVERIFY(!c->entry());
+    QVERIFY(c->runningCommand()); // it still waits
+}
+
+// "Point" binds the new point to the line, half-line, segment or circle under
+// the click only where the figure leaves the command that builds a point on
+// that kind of object; elsewhere the point is free in the plane, and stays
+// where it is put when the figure moves.
+void FigureToolsTest::pointBindsOnlyWhereAllowed_data()
+{
+    QTest::addColumn<QString>("restrictions");
+    QTest::addColumn<QString>("on"); // the object clicked
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<QString>("prompt");
+    const QString anywhere = QStringLiteral("Cliquer à l'endroit du point, dans le plan ou sur une ligne");
+    const QString plane = QStringLiteral("Cliquer à l'endroit du point");
+    const QString all = QStringLiteral("Options interdites: 3,4,5,6");
+    QTest::newRow("segment, nothing forbidden") << all << "[AB]" << true << anywhere;
+    QTest::newRow("line, nothing forbidden") << all << "(CD)" << true << anywhere;
+    QTest::newRow("half-line, nothing forbidden") << all << "[AC)" << true << anywhere;
+    QTest::newRow("circle, nothing forbidden") << all << "c1" << true << anywhere;
+    QTest::newRow("segment, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5" << "[AB]" << false << anywhere;
+    QTest::newRow("line, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5" << "(CD)" << true << anywhere;
+    QTest::newRow("circle, 2-1-1-6 forbidden") << "Options interdites: 2-1-1-6" << "c1" << false << anywhere;
+    QTest::newRow("half-line, 2-1-1-4 forbidden") << "Options interdites: 2-1-1-4" << "[AC)" << false << anywhere;
+    QTest::newRow("line, 2-1-1-3 forbidden") << "Options interdites: 2-1-1-3" << "(CD)" << false << anywhere;
+    const QString allFour = QStringLiteral("Options interdites: 2-1-1-3,2-1-1-4,2-1-1-5,2-1-1-6");
+    QTest::newRow("segment, all four forbidden") << allFour << "[AB]" << false << plane;
+    QTest::newRow("circle, all four forbidden") << allFour << "c1" << false << plane;
+}
+
+void FigureToolsTest::pointBindsOnlyWhereAllowed()
+{
+    QFETCH(QString, restrictions);
+    QFETCH(QString, on);
+    QFETCH(bool, bound);
+    QFETCH(QString, prompt);
+    QStringList lines;
+    lines << freePoint("A", -6, -4) << freePoint("B", 6, -4) << freePoint("C", -4, 5) << freePoint("D", 5, 6)
+          << "Segment [AB]" << "Droite (CD)" << "Demi-droite [AC)" << "c1 cercle de centre B passant par D";
+    Hosted h(planeText(lines, {restrictions}), QSize(600, 600));
+    PlaneFigureControl *c = h.control;
+    const Figure &f = c->figure();
+    c->runCommand(*planeCommandTree().find(u"2-1-1-1"));
+    QCOMPARE(c->hint(), prompt + " (Échap : arrêter)");
+    const int curve = f.indexOf(on);
+    QVERIFY(curve >= 0);
+    const Value &v = f.value(curve);
+    const Point spot = std::holds_alternative<Line>(v) ? std::get<Line>(v).at(0.7)
+                                                       : std::get<Circle>(v).at(2.0);
+    const QPointF place = c->view().toScreen(spot);
+    QTest::mouseMove(c, place.toPoint());
+    QCOMPARE(c->highlighted(), bound ? curve : -1);
+    clickAt(c, place);
+    keepName(c);
+    const int made = f.count() - 1;
+    QVERIFY(f.object(made).built);
+    QCOMPARE(f.object(made).kind == Kind::FreePoint, !bound);
+    const QPointF before = at(c, f.object(made).name);
+    QTest::keyClick(c, Qt::Key_Escape);
+    drag(c, at(c, "B"), at(c, "B") + QPointF(-30, 40));
+    drag(c, at(c, "C"), at(c, "C") + QPointF(30, -20));
+    const QPointF after = at(c, f.object(made).name);
+    QCOMPARE(QLineF(before, after).length() < 0.5, !bound); // a free point stays; a bound one follows
 }
 
 // A parallel through a point of its own line, two lines made parallel, a

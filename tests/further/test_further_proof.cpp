@@ -3,7 +3,8 @@
 // on the figure; and what the figure draws, read back from the figure and from
 // its picture on screen.
 
-#include "chapters/further/proof_page.h"
+#include "chapters/common/guided_page.h"
+#include "chapters/further/further_pages.h"
 #include "figure/model/figure_model.h"
 #include "figure/plane/plane_control.h"
 #include "tests/support/pupil.h"
@@ -14,7 +15,7 @@
 
 using namespace thales;
 using namespace thales::further::proof;
-using further::ProofPage;
+using chapters::GuidedPage;
 
 namespace {
 
@@ -58,7 +59,13 @@ const QStringList reminderNames = {"p1", "d", "p2", "quorvex0", "recithales0"};
 const QStringList reminderTitles = {"Propriété 1", "Définition", "Proporiété 2", "Théorème de Thalès : énoncé",
                                     "Réciproque du théorème de Thalès : énoncé"};
 
-QWidget *control(ProofPage *page, Ref ref) { return page->controls().find(QString::fromLatin1(ref.array), ref.index); }
+// "Démonstration", then "Suite de la démonstration".
+page::CommandButton *nextButton(GuidedPage *page)
+{
+    return qobject_cast<page::CommandButton *>(page->control(chapters::GuidedRole::Next));
+}
+
+QWidget *control(GuidedPage *page, Ref ref) { return page->controls().find(QString::fromLatin1(ref.array), ref.index); }
 
 // Every control of the proof that a step reveals.
 Refs allRevealed()
@@ -69,12 +76,12 @@ Refs allRevealed()
     return all;
 }
 
-const figure::PlaneFigureControl *plane(ProofPage *page)
+const figure::PlaneFigureControl *plane(GuidedPage *page)
 {
     return qobject_cast<const figure::PlaneFigureControl *>(page->figure());
 }
 
-figure::Style styleOf(ProofPage *page, const char *object)
+figure::Style styleOf(GuidedPage *page, const char *object)
 {
     const figure::Figure &f = plane(page)->figure();
     const int index = f.indexOf(QString::fromLatin1(object));
@@ -97,7 +104,7 @@ bool isBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 110;
 
 // The share of points along the mark's two segments at which the figure's
 // picture shows a blue pixel within one pixel.
-double blueShare(ProofPage *page, const Mark &mark)
+double blueShare(GuidedPage *page, const Mark &mark)
 {
     figure::FigureControl *figure = page->figure();
     const QImage image = figure->grab().toImage();
@@ -130,23 +137,23 @@ class FurtherProof : public QObject
 
     pupil::Classroom classroom_;
 
-    ProofPage *open()
+    GuidedPage *open()
     {
         classroom_.chooseItemOf(QStringLiteral("autresex6"));
-        auto *page = classroom_.page<ProofPage>(QStringLiteral("autresex6"));
+        auto *page = classroom_.page<GuidedPage>(QStringLiteral("autresex6"));
         return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
     }
 
-    static void clickNext(ProofPage *page, int times)
+    static void clickNext(GuidedPage *page, int times)
     {
         for (int k = 0; k < times; ++k)
-            pupil::click(page->nextButton());
+            pupil::click(nextButton(page));
     }
 
     // Checks that the mark stands in the right angle at its corner point: its
     // ends on the two lines at one distance from the corner point, its corner
     // the fourth vertex of the square.
-    static bool markAt(ProofPage *page, const Mark &mark, const char *vertex, const char *alongFirst,
+    static bool markAt(GuidedPage *page, const Mark &mark, const char *vertex, const char *alongFirst,
                        const char *alongSecond)
     {
         figure::FigureControl *f = page->figure();
@@ -172,7 +179,7 @@ private slots:
     // reminder button, the marks not drawn.
     void newPage()
     {
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Exercice 6"));
         QCOMPARE(page->text3()->text(),
@@ -181,9 +188,9 @@ private slots:
                                 "projeté orthogonal R de P sur (AN). Démontrer que (QR)//(MN)."));
         QVERIFY(!page->text3()->isLocked());
         QCOMPARE(page->text3()->geometry(), page->scale().toPixels(QRectF(120, 0, 4572, 1812)));
-        QCOMPARE(page->nextButton()->text(), QStringLiteral("Démonstration"));
-        QVERIFY(page->nextButton()->isEnabled());
-        QCOMPARE(page->nextButton()->geometry(), page->scale().toPixels(QRectF(120, 1920, 4452, 372)));
+        QCOMPARE(nextButton(page)->text(), QStringLiteral("Démonstration"));
+        QVERIFY(nextButton(page)->isEnabled());
+        QCOMPARE(nextButton(page)->geometry(), page->scale().toPixels(QRectF(120, 1920, 4452, 372)));
         for (const Ref &ref : allRevealed())
             QVERIFY2(control(page, ref)->isHidden(), ref.array);
         QCOMPARE(page->step(), 0);
@@ -201,16 +208,16 @@ private slots:
     // fifth the button reads "Démonstration" and is disabled.
     void fiveSteps()
     {
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         Refs shownSoFar;
         for (int step = 1; step <= 5; ++step) {
-            pupil::click(page->nextButton());
+            pupil::click(nextButton(page));
             const StepRow &row = stepRows[step - 1];
             shownSoFar += row.shown;
             QCOMPARE(page->step(), step);
-            QCOMPARE(page->nextButton()->text(), row.caption);
-            QCOMPARE(page->nextButton()->isEnabled(), step < 5);
+            QCOMPARE(nextButton(page)->text(), row.caption);
+            QCOMPARE(nextButton(page)->isEnabled(), step < 5);
             int text = 0;
             for (const Ref &ref : row.shown) {
                 QWidget *shown = control(page, ref);
@@ -246,9 +253,9 @@ private slots:
         QCOMPARE(pupil::textOverflowing(page, true), QString());
 
         // A disabled button takes no click: nothing changes.
-        pupil::click(page->nextButton());
+        pupil::click(nextButton(page));
         QCOMPARE(page->step(), 5);
-        QCOMPARE(page->nextButton()->text(), QStringLiteral("Démonstration"));
+        QCOMPARE(nextButton(page)->text(), QStringLiteral("Démonstration"));
     }
 
     void places_data()
@@ -292,7 +299,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QPoint, topLeft);
         QFETCH(int, width);
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         clickNext(page, 5);
         QWidget *shown = page->controls().find(array, index);
@@ -311,12 +318,12 @@ private slots:
     // stay open when the proof page is closed.
     void reminderButtons()
     {
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         clickNext(page, 5);
         QList<QWidget *> first;
         for (int k = 0; k < reminderCount; ++k) {
-            pupil::click(page->reminderButton(Reminder(k)));
+            pupil::click(page->command2(k));
             QWidget *shown = classroom_.registry().window(reminderNames[k]);
             QVERIFY2(shown, qPrintable(reminderNames[k]));
             QCOMPARE(shown->windowTitle(), reminderTitles[k]);
@@ -326,7 +333,7 @@ private slots:
         for (int k : {4, 0, 2, 2, 1, 3, 0}) {
             page->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(page));
-            pupil::click(page->reminderButton(Reminder(k)));
+            pupil::click(page->command2(k));
             QCOMPARE(classroom_.registry().window(reminderNames[k]), first[k]);
             QVERIFY(QTest::qWaitForWindowActive(first[k]));
         }
@@ -342,16 +349,16 @@ private slots:
     // step, "D" after the second.
     void reminderOnceShown()
     {
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         clickNext(page, 1);
-        pupil::click(page->reminderButton(P1));
+        pupil::click(page->command2(P1));
         QVERIFY(classroom_.registry().isOpen(QStringLiteral("p1")));
         QVERIFY(!classroom_.registry().isOpen(QStringLiteral("d")));
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         clickNext(page, 1);
-        pupil::click(page->reminderButton(D));
+        pupil::click(page->command2(D));
         QVERIFY(classroom_.registry().isOpen(QStringLiteral("d")));
         QVERIFY(!classroom_.registry().isOpen(QStringLiteral("p2")));
     }
@@ -369,11 +376,11 @@ private slots:
         const QPointF moved = pupil::pointOf(statement->figure(), QStringLiteral("M"));
         QVERIFY(QLineF(before, moved).length() > 5);
 
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowActive(page));
         clickNext(page, 4);
-        pupil::click(page->reminderButton(P3));
+        pupil::click(page->command2(P3));
         QCOMPARE(classroom_.page(QStringLiteral("quorvex0")), statement);
         QVERIFY(QTest::qWaitForWindowActive(statement));
         QVERIFY(QLineF(pupil::pointOf(statement->figure(), QStringLiteral("M")), moved).length() < pupil::samePlace);
@@ -397,7 +404,7 @@ private slots:
     {
         QFETCH(QString, point);
         QFETCH(QPointF, offset);
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         clickNext(page, 5);
         figure::FigureControl *f = page->figure();
@@ -426,7 +433,7 @@ private slots:
     // the marks hidden.
     void reopened()
     {
-        ProofPage *page = open();
+        GuidedPage *page = open();
         QVERIFY(page);
         const QPointF p = pupil::pointOf(page->figure(), QStringLiteral("P"));
         clickNext(page, 3);
@@ -436,7 +443,7 @@ private slots:
         page = open();
         QVERIFY(page);
         QCOMPARE(page->step(), 0);
-        QCOMPARE(page->nextButton()->text(), QStringLiteral("Démonstration"));
+        QCOMPARE(nextButton(page)->text(), QStringLiteral("Démonstration"));
         for (const Ref &ref : allRevealed())
             QVERIFY(control(page, ref)->isHidden());
         QVERIFY(styleOf(page, "[a2m2]").hidden);

@@ -4,7 +4,7 @@
 
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
-#include "chapters/further/proof_page.h"
+#include "chapters/common/guided_page.h"
 #include "tests/support/pupil.h"
 
 #include <QDir>
@@ -76,11 +76,11 @@ private slots:
 
     void proofAfterItsLastStep()
     {
-        auto *page = open<further::ProofPage>(6);
+        auto *page = open<chapters::GuidedPage>(6);
         QVERIFY(page);
         for (int k = 0; k < 5; ++k)
-            pupil::click(page->nextButton());
-        QVERIFY(!page->nextButton()->isEnabled());
+            pupil::click(page->command1());
+        QVERIFY(!page->command1()->isEnabled());
         QVERIFY(saved(page, QStringLiteral("autresex6-step5")));
     }
 

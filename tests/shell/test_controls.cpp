@@ -48,6 +48,50 @@ bool isPlain(const QImage &image)
     return true;
 }
 
+// A form whose table lists its controls in no order of places: a label and a
+// box on the top line, a box with a button beside it a little lower on the
+// second line, a box and a button on the third.
+ControlTable scrambledForm()
+{
+    const auto button = [](const char *name, QRect place) {
+        return ControlDesign{.kind = ControlKind::Button, .name = QString::fromLatin1(name), .text = QStringLiteral("OK"),
+                             .place = place};
+    };
+    const auto text = [](int index, QRect place, bool locked = false) {
+        return ControlDesign{.kind = ControlKind::TextBox, .name = QStringLiteral("Text1"), .index = index,
+                             .place = place, .locked = locked};
+    };
+    return {button("Command2", {2000, 2400, 1200, 372}), text(3, {120, 2400, 1200, 372}),
+            button("Command1", {3000, 1300, 1200, 372}), text(0, {120, 1200, 1200, 372}),
+            text(2, {1500, 120, 1200, 372}), text(1, {120, 120, 1200, 372}, true)};
+}
+
+// What changes on the form before the Tab key is pressed.
+struct FormChange
+{
+    const char *label;
+    void (*change)(ControlSet &);
+    QStringList chain;
+};
+
+const FormChange formChanges[] = {
+    {"as designed", [](ControlSet &) {}, {"Text1(2)", "Text1(0)", "Command1", "Text1(3)", "Command2"}},
+    {"box locked", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 0)->setLocked(true); },
+     {"Text1(2)", "Command1", "Text1(3)", "Command2"}},
+    {"label unlocked", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 1)->setLocked(false); },
+     {"Text1(1)", "Text1(2)", "Text1(0)", "Command1", "Text1(3)", "Command2"}},
+    {"box hidden", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 3)->hide(); },
+     {"Text1(2)", "Text1(0)", "Command1", "Command2"}},
+    {"button disabled", [](ControlSet &c) { c.button(QStringLiteral("Command1"))->setEnabled(false); },
+     {"Text1(2)", "Text1(0)", "Text1(3)", "Command2"}},
+    {"box hidden and shown again",
+     [](ControlSet &c) {
+         c.text(QStringLiteral("Text1"), 3)->hide();
+         c.text(QStringLiteral("Text1"), 3)->show();
+     },
+     {"Text1(2)", "Text1(0)", "Command1", "Text1(3)", "Command2"}},
+};
+
 } // namespace
 
 class ControlsTest : public QObject
@@ -68,6 +112,8 @@ private slots:
     void arraysByIndex();
     void buttonsCanBeRecaptionedHiddenAndDisabled();
     void lineOfGivenWidth();
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
 };
 
 void ControlsTest::typingAndTheChangeNotification()
@@ -281,3 +327,39 @@ void ControlsTest::lineOfGivenWidth()
 
 QTEST_MAIN(ControlsTest)
 #include "test_controls.moc"
+
+void ControlsTest::tabFollowsReadingOrder_data()
+{
+    QTest::addColumn<int>("row");
+    for (int k = 0; k < int(std::size(formChanges)); ++k)
+        QTest::newRow(formChanges[k].label) << k;
+}
+
+// Tab goes through the boxes the pupil can type into and the buttons in
+// reading order, whatever the order of the table, and passes over what is
+// locked, hidden or disabled at the moment; Shift+Tab goes back.
+void ControlsTest::tabFollowsReadingOrder()
+{
+    QFETCH(int, row);
+    const FormChange &c = formChanges[row];
+    Form form(scrambledForm());
+    form.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    c.change(form.controls);
+
+    QWidget *first = form.window.findChild<QWidget *>(c.chain.first());
+    first->setFocus(Qt::MouseFocusReason);
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    QStringList backward = forward; // read backwards: the last stop reached comes first
+    for (int k = 0; k < int(c.chain.size()); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    for (int k = 0; k < int(c.chain.size()); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    // One round each way, back to where it began.
+    QCOMPARE(forward, c.chain + QStringList{c.chain.first()});
+    QCOMPARE(backward, c.chain + QStringList{c.chain.first()});
+}
