@@ -3,6 +3,8 @@
 #include "figure/common/figure_fonts.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <QString>
@@ -39,11 +41,16 @@ void loadPageFonts()
     std::vector<QFont> fonts = designFonts();
     for (const QFont &font : figure::figureFonts(QApplication::font()))
         fonts.push_back(font);
+    // Drawn once as the windows draw, so that the glyphs are rendered and
+    // cached too, not only the fonts loaded.
+    QImage ground(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&ground);
     for (const QFont &font : fonts) {
         QTextLayout layout(sample, font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
+        layout.draw(&painter, QPointF(0, 0));
     }
 }
 

@@ -30,10 +30,12 @@ QFont designFont(double points = textPoints);
 // The design fonts the pages use: their texts and their titles.
 std::vector<QFont> designFonts();
 
-// Loads every font a page draws with: the design fonts and those of its
-// figure. Loading a font for the first time (matching its family, opening its
-// file, setting up its engine) costs about a millisecond, paid by the first
-// text drawn in it; once loaded, a font is ready for every later page.
+// Loads every font a page draws with, the design fonts and those of its
+// figure, and renders their glyphs. Loading a font for the first time
+// (matching its family, opening its file, setting up its engine) costs about
+// a millisecond, and rendering a glyph for the first time is dear too: both
+// are paid by the first text drawn in the font, and once done they serve
+// every later page.
 void loadPageFonts();
 
 } // namespace thales::page
