@@ -78,7 +78,7 @@ MainWindow::MainWindow(page::WindowRegistry &registry, QWidget *parent) : QMainW
     setWindowState(Qt::WindowMaximized);
 
     // The central widget follows the client area at every resize.
-    auto *picture = new PictureBox(QString::fromLatin1(data::startPicture), this);
+    auto *picture = new PictureBox(QImage(QString::fromLatin1(data::startPicture)), this);
     picture->setObjectName(QStringLiteral("Image1"));
     setCentralWidget(picture);
 

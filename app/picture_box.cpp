@@ -4,34 +4,22 @@
 
 namespace thales::app {
 
-PictureBox::PictureBox(const QString &resource, QWidget *parent)
-    // A box closed before its first paint waits for the reading as it goes:
-    // the future of std::async does.
-    : QWidget(parent), reading_(std::async(std::launch::async, [resource] { return QImage(resource); }))
+PictureBox::PictureBox(const QImage &picture, QWidget *parent) : QWidget(parent), picture_(picture)
 {
-    // Every pixel is drawn: the picture, or the ground where it could not be read.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-const QImage &PictureBox::picture() const
-{
-    if (reading_.valid())
-        picture_ = reading_.get();
-    return picture_;
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull());
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    if (picture().isNull()) {
-        painter.fillRect(rect(), palette().window());
+    if (picture_.isNull())
         return;
-    }
     const QSize size = this->size() * devicePixelRatioF();
     if (stretched_.size() != size) {
-        stretched_ = QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        stretched_ = QPixmap::fromImage(
+            picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         stretched_.setDevicePixelRatio(devicePixelRatioF());
     }
+    QPainter painter(this);
     painter.drawPixmap(0, 0, stretched_);
 }
 
