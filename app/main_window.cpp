@@ -32,29 +32,21 @@ const std::vector<MenuEntry> &mainMenu()
         menu("menuthéorème", "Théorème de Thalès",
              {item("menudirectintro1", "Introduction 1", "thales1"),
               item("menudirectintro2", "Introduction 2", "thales2"),
-              item("menudirectintro3", "Introduction 3", "thales3"),
-              item("menuénoncé", "Enoncé", "quorvex0"),
-              item("menuex1direct", "Exercices 1", "quorvexex1"),
-              item("menuex2direct", "Exercices 2", "quorvexex2"),
-              item("menuex3direct", "Exercices 3", "quorvexex3"),
-              item("menuex4direct", "Exercices 4", "quorvexex4"),
+              item("menudirectintro3", "Introduction 3", "thales3"), item("menuénoncé", "Enoncé", "quorvex0"),
+              item("menuex1direct", "Exercices 1", "quorvexex1"), item("menuex2direct", "Exercices 2", "quorvexex2"),
+              item("menuex3direct", "Exercices 3", "quorvexex3"), item("menuex4direct", "Exercices 4", "quorvexex4"),
               item("menuex5direct", "Exercices 5", "quorvexex5")}),
         menu("menuréciproque", "Réciproque du théorème de Thalès",
              {item("menuintroréciproque", "Introduction 1", "recithales1"),
               item("menuintro2réciproque", "Introduction 2", "recithales2"),
               item("menuintro3réciproque", "Introduction 3", "recithales3"),
-              item("menuénoncéréciproque", "Enoncé", "recithales0"),
-              item("menuex1réci", "Exercice 1", "reciex1"),
-              item("menuex2réciproque", "Exercice 2", "reciex2"),
-              item("menuex3réciproque", "Exercice 3", "reciex3"),
+              item("menuénoncéréciproque", "Enoncé", "recithales0"), item("menuex1réci", "Exercice 1", "reciex1"),
+              item("menuex2réciproque", "Exercice 2", "reciex2"), item("menuex3réciproque", "Exercice 3", "reciex3"),
               item("menuréciex4", "Exercice 4", "reciex4")}),
         menu("menuautresexos", "Autres exercices",
-             {item("menuautresex1", "1", "autresex1"),
-              item("menuautresex2", "2", "autresex2"),
-              item("menuautresex3", "3", "autresex3"),
-              item("menuautresex4", "4", "autresex4"),
-              item("menuautresex5", "5", "autresex5"),
-              item("menuautresex6", "6", "autresex6")}),
+             {item("menuautresex1", "1", "autresex1"), item("menuautresex2", "2", "autresex2"),
+              item("menuautresex3", "3", "autresex3"), item("menuautresex4", "4", "autresex4"),
+              item("menuautresex5", "5", "autresex5"), item("menuautresex6", "6", "autresex6")}),
         menu("menuconstructions", "Constructions",
              {menu("menucons1", "1",
                    {item("menucons1voir", "Voir", "cons1voir"), item("menucons1faire", "Faire", "cons1faire")}),
@@ -85,7 +77,8 @@ MainWindow::MainWindow(page::WindowRegistry &registry, QWidget *parent) : QMainW
     // The black belongs to the client area; the menu bar keeps the desktop's colours.
     QPalette menuColours = QApplication::palette(menuBar());
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        for (QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
             menuColours.setColor(group, role, menuColours.color(group, role));
     menuBar()->setPalette(menuColours);
     menuBar()->setNativeMenuBar(false);

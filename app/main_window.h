@@ -13,9 +13,9 @@ namespace thales::app {
 // of further entries.
 struct MenuEntry
 {
-    QString name;                   // "menudirectintro1", "menucons1"
-    QString caption;                // "Introduction 1"
-    QString opens{};                // window shown by an item; empty for a menu
+    QString name;                     // "menudirectintro1", "menucons1"
+    QString caption;                  // "Introduction 1"
+    QString opens{};                  // window shown by an item; empty for a menu
     std::vector<MenuEntry> entries{}; // a menu's entries, in order
 };
 

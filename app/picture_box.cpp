@@ -15,8 +15,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     const QSize size = this->size() * devicePixelRatioF();
     if (stretched_.size() != size) {
-        stretched_ = QPixmap::fromImage(
-            picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        stretched_ = QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         stretched_.setDevicePixelRatio(devicePixelRatioF());
     }
     QPainter painter(this);

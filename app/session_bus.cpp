@@ -21,7 +21,9 @@ void leaveNoSessionBusLaunched()
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat socket{};
+    struct stat socket
+    {
+    };
     if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &socket) == 0 && S_ISSOCK(socket.st_mode))
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");

@@ -16,7 +16,8 @@ QString figureText(const QString &page)
 QStringList figurePages()
 {
     QStringList pages;
-    const auto entries = QDir(QStringLiteral(":/figures")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const auto entries =
+        QDir(QStringLiteral(":/figures")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (const QString &entry : entries)
         pages << entry.chopped(4);
     return pages;

@@ -65,7 +65,8 @@ double readWhole(const std::string &text, std::size_t start, int base)
         bits.insert(bits.begin(), '0');
     std::string hex;
     for (std::size_t i = 0; i < bits.size(); i += 4) {
-        const int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
+        const int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2 +
+                           (bits[i + 3] - '0');
         hex.push_back("0123456789abcdef"[nibble]);
     }
     double value = 0.0;
@@ -184,8 +185,8 @@ double read(const QString &text)
         return 0.0;
 
     // The value is 0.<significant digits> x 10^magnitude.
-    const std::int64_t magnitude =
-        static_cast<std::int64_t>(whole.size()) - static_cast<std::int64_t>(first) + exponent;
+    const std::int64_t magnitude = static_cast<std::int64_t>(whole.size()) - static_cast<std::int64_t>(first) +
+                                   exponent;
     double value = 0.0;
     if (magnitude > 400) {
         value = largest;

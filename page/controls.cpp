@@ -6,8 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlock>
@@ -121,8 +121,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     }
     if (!isReadOnly() && maxLength_ > 0) {
         const QString typed = isReturn ? QStringLiteral("\n") : event->text();
-        const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || isReturn)
-                             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || isReturn) &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (inserts && roomLeft() < typed.size()) {
             event->accept();
             return;
@@ -167,10 +167,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-LineControl::LineControl(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LineControl::LineControl(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineControl::setColour(const Colour &colour)
 {

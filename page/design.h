@@ -26,19 +26,19 @@ inline constexpr int noIndex = -1;
 struct ControlDesign
 {
     ControlKind kind = ControlKind::TextBox;
-    QString name{};                   // "Text1", "Command2", "Line1"
-    int index = noIndex;              // array index, or noIndex
-    QString text{};                   // design text or caption
-    QRect place{};                    // left, top, width, height (twips)
-    Colour foreground{};              // text colour; default: window text
-    Colour background{};              // default: window background
-    bool locked = false;              // text boxes: read-only
-    bool multiLine = false;           // text boxes
+    QString name{};         // "Text1", "Command2", "Line1"
+    int index = noIndex;    // array index, or noIndex
+    QString text{};         // design text or caption
+    QRect place{};          // left, top, width, height (twips)
+    Colour foreground{};    // text colour; default: window text
+    Colour background{};    // default: window background
+    bool locked = false;    // text boxes: read-only
+    bool multiLine = false; // text boxes
     bool visible = true;
     bool enabled = true;
-    double fontPoints = textPoints;   // 0: the system's default font
-    int maxLength = 0;                // text boxes: 0 is no limit
-    int lineWidth = 1;                // lines: pixels
+    double fontPoints = textPoints; // 0: the system's default font
+    int maxLength = 0;              // text boxes: 0 is no limit
+    int lineWidth = 1;              // lines: pixels
 };
 
 using ControlTable = std::vector<ControlDesign>;

@@ -7,12 +7,9 @@ namespace {
 double figureWidthFactor(FigureLayout layout)
 {
     switch (layout) {
-    case FigureLayout::Wide:
-        return 0.6;
-    case FigureLayout::Half:
-        return 0.5;
-    case FigureLayout::Full:
-        return 1.0;
+    case FigureLayout::Wide: return 0.6;
+    case FigureLayout::Half: return 0.5;
+    case FigureLayout::Full: return 1.0;
     }
     return 1.0;
 }

@@ -54,12 +54,13 @@ private:
 } // namespace
 
 Page::Page(PageDesign design, QWidget *parent)
-    : TopLevelWindow({.name = design.name, .caption = design.caption}, parent), design_(std::move(design)),
+    : TopLevelWindow({.name = design.name, .caption = design.caption}, parent),
+      design_(std::move(design)),
       scale_(TwipScale::screen())
 {
     QString error;
-    std::unique_ptr<figure::FigureControl> control =
-        figure::creerControleFigure(data::figureText(design_.name), this, &error);
+    std::unique_ptr<figure::FigureControl> control = figure::creerControleFigure(data::figureText(design_.name), this,
+                                                                                 &error);
     if (!control) {
         qWarning("figure of %s not loaded: %s", qPrintable(design_.name), qPrintable(error));
         control = std::make_unique<EmptyFigure>(this);

@@ -18,11 +18,11 @@ namespace thales::page {
 // Everything a page's design holds: its window, its figure and its controls.
 struct PageDesign
 {
-    QString name{};                        // "thales1": also the key of its stored figure text
-    QString caption{};                     // window caption
+    QString name{};    // "thales1": also the key of its stored figure text
+    QString caption{}; // window caption
     FigureLayout layout = FigureLayout::Wide;
-    QPoint figurePlace{};                  // design left and top of the figure (twips)
-    QString calculator{};                  // the calculator the page's close handler closes, or empty
+    QPoint figurePlace{}; // design left and top of the figure (twips)
+    QString calculator{}; // the calculator the page's close handler closes, or empty
     ControlTable controls{};
 };
 

@@ -160,8 +160,7 @@ bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
             activate(window);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

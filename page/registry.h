@@ -68,7 +68,7 @@ public:
 
     // Registers the factory of a window; a second factory for a name replaces the first.
     void add(const QString &name, Factory factory);
-    template<typename Window>
+    template <typename Window>
     void add(const QString &name)
     {
         add(name, [] { return std::make_unique<Window>(); });

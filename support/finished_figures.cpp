@@ -28,10 +28,7 @@ QStringList allSteps(const chapters::GuidedInstance &page)
 }
 
 // What a button of the space exercise's remark page sends.
-QStringList remarkButton(int button)
-{
-    return linesOf(converse::spaceRemark.buttons[std::size_t(button)].lines);
-}
+QStringList remarkButton(int button) { return linesOf(converse::spaceRemark.buttons[std::size_t(button)].lines); }
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace thales::support {
 
 namespace {
 
-template<typename Visit>
+template <typename Visit>
 void forEachItem(const std::vector<app::MenuEntry> &entries, const Visit &visit)
 {
     for (const app::MenuEntry &entry : entries) {

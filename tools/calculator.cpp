@@ -102,8 +102,8 @@ Calculator::Calculator(const CalculatorKind &kind, QWidget *parent)
     : TopLevelWindow({.name = kind.name,
                       .caption = QStringLiteral("MINICALCULATRICE"),
                       .background = colours::scrollBars,
-                      .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                               | Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
+                      .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
                      parent),
       kind_(kind)
 {

@@ -117,9 +117,12 @@ BENCHMARK(dragStepWithBuiltObjects)->Unit(benchmark::kMicrosecond);
 // pointer sweeps the figure looking for a line.
 void objectUnderThePointer(benchmark::State &state)
 {
-    QStringList lines{"Figure du plan", "Numéro de version: 2", "",
+    QStringList lines{"Figure du plan",
+                      "Numéro de version: 2",
+                      "",
                       "Position de Roxy: Xmin: -6.3814078125, Xmax: 6.3814078125, Ymax: 6.3814078125",
-                      "Objet dessinable Roxy, particularités: rouge, non dessiné", ""};
+                      "Objet dessinable Roxy, particularités: rouge, non dessiné",
+                      ""};
     for (int k = 0; k < 20; ++k) {
         const QString p = QStringLiteral("P%1").arg(k);
         lines << p + " point libre"
@@ -129,7 +132,10 @@ void objectUnderThePointer(benchmark::State &state)
         lines << QStringLiteral("Droite (P%1P%2)").arg(k).arg((k + 7) % 20);
     for (int k = 0; k < 20; ++k)
         lines << QStringLiteral("c%1 cercle de centre P%1 passant par P%2").arg(k).arg((k + 3) % 20);
-    lines << "" << "Commentaire" << "" << "Fin de la figure";
+    lines << ""
+          << "Commentaire"
+          << ""
+          << "Fin de la figure";
     const Figure figure = *parseFigure(lines.join("\r\n")).figure;
     const ViewTransform view(figure.window, QSizeF(1152, 1080));
     int step = 0;

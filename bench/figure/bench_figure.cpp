@@ -86,7 +86,6 @@ BENCHMARK_CAPTURE(paintFrame, cons4p_after_steps, "cons4p", true);
 BENCHMARK_CAPTURE(paintFrame, autresex6_stored, "autresex6", false);
 BENCHMARK_CAPTURE(paintFrame, autresex6_after_steps, "autresex6", true);
 
-
 // The free construction's figure with `extra` objects appended: a free point
 // C above [AB], then in turn a point P, the midpoint of the point built last
 // and one of A, B and C, which spreads them over the triangle ABC; the
@@ -114,7 +113,8 @@ Figure withObjects(int extra)
     };
     for (int k = 0; k < extra; ++k) {
         if (k == 0) {
-            added << "C point libre" << "   Objet libre C, paramètres: -0.5, 4.2";
+            added << "C point libre"
+                  << "   Objet libre C, paramètres: -0.5, 4.2";
             continue;
         }
         switch (k % 4) {

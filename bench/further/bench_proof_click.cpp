@@ -66,7 +66,4 @@ BENCHMARK_CAPTURE(proofClick, first_step, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return bench::runOnScreen(argc, argv, "offscreen:configfile=" THALES_SCREEN);
-}
+int main(int argc, char **argv) { return bench::runOnScreen(argc, argv, "offscreen:configfile=" THALES_SCREEN); }

@@ -117,7 +117,8 @@ int openOnceInThisProcess(const QString &name)
     const auto end = Clock::now();
     if (!page)
         return 1;
-    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+    std::printf("%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
     std::fflush(stdout);
     return 0;
 }

@@ -106,8 +106,8 @@ int main(int argc, char **argv)
             settle();
         }
     }
-    std::printf("%ld cycles over %lld pages\n%8s %12s %12s\n", cycles, static_cast<long long>(pages.size()),
-                "cycles", "resident KB", "heap KB");
+    std::printf("%ld cycles over %lld pages\n%8s %12s %12s\n", cycles, static_cast<long long>(pages.size()), "cycles",
+                "resident KB", "heap KB");
 
     constexpr long warmUp = 1000;
     std::vector<double> at, resident, heap;

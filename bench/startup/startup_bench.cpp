@@ -53,10 +53,7 @@ enum class Started { Program, BareWindow, TextWindow };
 class FirstFrame : public QObject
 {
 public:
-    FirstFrame(QWidget *window, long long start) : window_(window), start_(start)
-    {
-        qApp->installEventFilter(this);
-    }
+    FirstFrame(QWidget *window, long long start) : window_(window), start_(start) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -189,7 +186,7 @@ int main(int argc, char **argv)
 {
     if (const char *start = std::getenv(startVariable)) {
         const char *bare = std::getenv(bareVariable);
-        const Started started = !bare                        ? Started::Program
+        const Started started = !bare                         ? Started::Program
                                 : std::string(bare) == "text" ? Started::TextWindow
                                                               : Started::BareWindow;
         return runChild(argv[0], std::atoll(start), started);

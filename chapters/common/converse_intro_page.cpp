@@ -27,22 +27,22 @@ QString liveQuotient(double numerator, double denominator, int decimals)
 }
 
 ConverseIntroPage::ConverseIntroPage(const ConverseIntroInstance &instance)
-    : IntroductionPage(introDesign({.name = instance.name,
-                                    .caption = instance.caption,
-                                    .instructionWidth = 8172,
-                                    .restartTop = 1080,
-                                    .firstRowTop = 1560,
-                                    .lengths = instance.lengths,
-                                    .quotients = instance.quotients,
-                                    .quotientColour = green,
-                                    .valueColour = green,
-                                    .quotientValueWidth = 612,
-                                    .ownControls = {button("Command2", QStringLiteral("Continuer"),
-                                                           {120, 720, 1452, 372})}}),
-                       instance.instruction,
-                       {.abscissa = instance.abscissa,
-                        .abscissaObject = instance.abscissaObject,
-                        .activationLines = instance.activationLines}),
+    : IntroductionPage(
+          introDesign({.name = instance.name,
+                       .caption = instance.caption,
+                       .instructionWidth = 8172,
+                       .restartTop = 1080,
+                       .firstRowTop = 1560,
+                       .lengths = instance.lengths,
+                       .quotients = instance.quotients,
+                       .quotientColour = green,
+                       .valueColour = green,
+                       .quotientValueWidth = 612,
+                       .ownControls = {button("Command2", QStringLiteral("Continuer"), {120, 720, 1452, 372})}}),
+          instance.instruction,
+          {.abscissa = instance.abscissa,
+           .abscissaObject = instance.abscissaObject,
+           .activationLines = instance.activationLines}),
       instance_(instance)
 {
     for (std::size_t row = 0; row < instance.lengths.size(); ++row)

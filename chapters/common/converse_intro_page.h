@@ -60,8 +60,8 @@ private:
     int readingOf(const char *object) const;
 
     const ConverseIntroInstance &instance_;
-    std::array<bool, 2> found_{};       // by position
-    std::array<double, 6> readings_{};  // in read order, at the latest change
+    std::array<bool, 2> found_{};        // by position
+    std::array<double, 6> readings_{};   // in read order, at the latest change
     std::array<int, 4> lengthReading_{}; // reading of each length row
     std::array<int, 2> positionReading_{};
 };

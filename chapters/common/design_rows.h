@@ -17,8 +17,13 @@ using page::noIndex;
 // A locked text box: shows a text the pupil cannot change.
 inline ControlDesign label(const char *name, int index, const QString &text, QRect place, Colour colour = {})
 {
-    return {.kind = ControlKind::TextBox, .name = name, .index = index, .text = text, .place = place,
-            .foreground = colour, .locked = true};
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .index = index,
+            .text = text,
+            .place = place,
+            .foreground = colour,
+            .locked = true};
 }
 
 // An editable text box, empty at design.
@@ -61,8 +66,7 @@ inline ControlDesign paragraph(const char *name, int index, const QString &text,
 // numerator lies in front of its top edge: the tail of a Q reaches below the
 // numerator's top 240 twips. Texts in UTF-8.
 inline void addFraction(page::ControlTable &controls, int left, int barTop, int numerator, const char *numeratorText,
-                        int bar, const char *barText, int denominator, const char *denominatorText,
-                        int barHeight = 276)
+                        int bar, const char *barText, int denominator, const char *denominatorText, int barHeight = 276)
 {
     const Colour black = page::colours::black;
     controls.push_back(label("Text2", bar, QString::fromUtf8(barText), {left, barTop, 612, barHeight}, black));
@@ -75,8 +79,12 @@ inline void addFraction(page::ControlTable &controls, int left, int barTop, int 
 // A horizontal rule from (left, top) over width twips, lineWidth pixels thick.
 inline ControlDesign rule(const char *name, int index, int left, int top, int width, Colour colour, int lineWidth)
 {
-    return {.kind = ControlKind::Line, .name = name, .index = index, .place = QRect(left, top, width, 0),
-            .foreground = colour, .lineWidth = lineWidth};
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .index = index,
+            .place = QRect(left, top, width, 0),
+            .foreground = colour,
+            .lineWidth = lineWidth};
 }
 
 } // namespace thales::chapters

@@ -56,7 +56,6 @@ void IntroductionPage::activate()
         figure()->executer_instruction(QString::fromUtf8(line));
 }
 
-
 QString quotientText(const QString &numerator, const QString &denominator, int decimals)
 {
     const double divisor = numbers::read(denominator);

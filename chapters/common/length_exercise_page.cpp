@@ -75,9 +75,10 @@ page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
     addLengthTable(controls, instance);
 
     // Proportion row.
-    controls.push_back(label("Text2", ProportionHeading, QStringLiteral("D'après le théorème de Thalès :"), {120, 2280, 3372, 372}));
-    const std::array<QRect, 4> proportionPlaces = {
-        QRect(120, 2760, 372, 300), QRect(120, 3240, 372, 372), QRect(720, 2760, 372, 300), QRect(720, 3240, 372, 372)};
+    controls.push_back(
+        label("Text2", ProportionHeading, QStringLiteral("D'après le théorème de Thalès :"), {120, 2280, 3372, 372}));
+    const std::array<QRect, 4> proportionPlaces = {QRect(120, 2760, 372, 300), QRect(120, 3240, 372, 372),
+                                                   QRect(720, 2760, 372, 300), QRect(720, 3240, 372, 372)};
     for (int place = 0; place < 4; ++place) {
         if (nameTyped(instance, place))
             controls.push_back(entry("Text1", proportionBox(place), proportionPlaces[place], red));
@@ -93,7 +94,8 @@ page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
     controls.push_back(label("Text2", ProportionEquals, QStringLiteral(" ="), {480, 3000, 252, 300}, red));
 
     // Number row: the same places, the pupil's numbers and the sought length's name.
-    controls.push_back(label("Text2", NumberHeading, QStringLiteral("En remplaçant par les nombres :"), {120, t.numberHeading, 3372, 372}));
+    controls.push_back(label("Text2", NumberHeading, QStringLiteral("En remplaçant par les nombres :"),
+                             {120, t.numberHeading, 3372, 372}));
     for (int place = 0; place < 4; ++place) {
         const int left = place < 2 ? 120 : 960;
         const bool numerator = place % 2 == 0;
@@ -113,7 +115,8 @@ page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
     controls.push_back(label("Text2", NumberEquals, QStringLiteral(" ="), {720, t.numberBars, 252, 300}, red));
 
     // Cross-product row: partner x sought = product pair.
-    controls.push_back(label("Text2", CrossHeading, QStringLiteral("Equivalent à :"), {120, t.crossHeading, 1452, 372}));
+    controls.push_back(
+        label("Text2", CrossHeading, QStringLiteral("Equivalent à :"), {120, t.crossHeading, 1452, 372}));
     controls.push_back(entry("Text1", LeftFactor, {120, t.crossRow, 612, 300}, red));
     controls.push_back(label("Text2", LeftTimes, QStringLiteral(" x"), {720, t.crossRow, 252, 300}, red));
     controls.push_back(label("Text1", CrossSoughtName, sought, {960, t.crossRow, 492, 300}, red));
@@ -126,7 +129,8 @@ page::PageDesign lengthExerciseDesign(const LengthExerciseInstance &instance)
     controls.push_back(label("Text1", AnswerSoughtName, sought, {120, t.answerRow, 372, 300}, red));
     controls.push_back(label("Text2", AnswerEquals, QStringLiteral(" ="), {480, t.answerRow, 252, 300}, red));
     controls.push_back(entry("Text1", Answer, {720, t.answerRow, 612, 300}, red));
-    controls.push_back(label("Text2", AnswerNote, QStringLiteral("(arrondi au dixième)"), {1320, t.answerRow, 2292, 300}));
+    controls.push_back(
+        label("Text2", AnswerNote, QStringLiteral("(arrondi au dixième)"), {1320, t.answerRow, 2292, 300}));
 
     controls.push_back(button("Command1", QStringLiteral("Calculatrice"), {120, t.buttons, 1572, 372}));
     controls.push_back(button("Command2", QStringLiteral("Vérifier"), {1800, t.buttons, 972, 372}));
@@ -236,8 +240,8 @@ bool solutionHolds(const LengthExerciseInstance &instance, const std::array<doub
     bool namesHold = true;
     for (int place = 0; place < 4; ++place) {
         if (nameTyped(instance, place)) {
-            namesHold = namesHold && namesSegment(solution.proportionRow[place],
-                                                  QString::fromUtf8(instance.proportionTexts[place]));
+            namesHold = namesHold &&
+                        namesSegment(solution.proportionRow[place], QString::fromUtf8(instance.proportionTexts[place]));
         }
     }
     bool numbersHold = true;

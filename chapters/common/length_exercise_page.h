@@ -59,15 +59,26 @@ struct LowerRowTops
 };
 
 // The tops of the first exercise's rows.
-inline constexpr LowerRowTops firstRowTops = {.numberHeading = 3600, .numberNumerators = 4080, .numberBars = 4320,
-                                              .numberDenominators = 4560, .crossHeading = 5040, .crossRow = 5520,
-                                              .answerRow = 5880, .buttons = 6240};
+inline constexpr LowerRowTops firstRowTops = {.numberHeading = 3600,
+                                              .numberNumerators = 4080,
+                                              .numberBars = 4320,
+                                              .numberDenominators = 4560,
+                                              .crossHeading = 5040,
+                                              .crossRow = 5520,
+                                              .answerRow = 5880,
+                                              .buttons = 6240};
 
 // The tops of rows 120 twips lower, the answer row and the buttons given.
 constexpr LowerRowTops lowerRowTops(int answerRow, int buttons)
 {
-    return {.numberHeading = 3720, .numberNumerators = 4200, .numberBars = 4440, .numberDenominators = 4680,
-            .crossHeading = 5160, .crossRow = 5640, .answerRow = answerRow, .buttons = buttons};
+    return {.numberHeading = 3720,
+            .numberNumerators = 4200,
+            .numberBars = 4440,
+            .numberDenominators = 4680,
+            .crossHeading = 5160,
+            .crossRow = 5640,
+            .answerRow = answerRow,
+            .buttons = buttons};
 }
 
 // The four places of a proportion a/b = c/d, in the order of the boxes that
@@ -80,8 +91,9 @@ constexpr int partnerOf(int place) { return 3 - place; }
 // The two places of the other diagonal, lower first.
 constexpr std::array<int, 2> productPairOf(int place)
 {
-    return place == FirstNumerator || place == SecondDenominator ? std::array<int, 2>{FirstDenominator, SecondNumerator}
-                                                                 : std::array<int, 2>{FirstNumerator, SecondDenominator};
+    return place == FirstNumerator || place == SecondDenominator
+               ? std::array<int, 2>{FirstDenominator, SecondNumerator}
+               : std::array<int, 2>{FirstNumerator, SecondDenominator};
 }
 
 // When the page takes its lengths from the figure.
@@ -123,8 +135,8 @@ struct LengthExerciseInstance
 {
     const char *name;
     const char *caption;
-    const char *instruction;                     // written into Text3 at load
-    int instructionWidth = 3732;                 // of Text3 (twips)
+    const char *instruction;     // written into Text3 at load
+    int instructionWidth = 3732; // of Text3 (twips)
     LengthTable lengths = triangleLengths;
     std::array<int, 4> proportion;               // the row standing at each place of the proportion
     int soughtPlace;                             // the place of the length the pupil computes
@@ -134,16 +146,16 @@ struct LengthExerciseInstance
     LengthTableShows tableShows = LengthTableShows::KnownLengths;
     int rightColumnLeft = 1680; // left of the right column's labels; its value boxes 600 further
     page::Colour maskedColour = page::colours::windowBackground; // text colour of the sought length's value box
-    QList<int> blackValueBoxes{};      // value boxes whose text is black
-    bool soughtNameEditable = false;   // the number row's box that holds the sought length's name
+    QList<int> blackValueBoxes{};                                // value boxes whose text is black
+    bool soughtNameEditable = false; // the number row's box that holds the sought length's name
     bool proportionBarsEnabled = false;
     Measurement measurement = Measurement::AtEachChange;
     const char *activationLockLine = nullptr; // sent before the lengths are read at activation, or null
     std::array<int, 4> readOrder;             // rows read from the figure, in order
     std::array<int, 4> writeOrder;            // rows written into the length table, in order
     LowerRowTops tops = firstRowTops;
-    const char *calculator = "minical2";      // the window "Calculatrice" shows and the page's closing closes
-    const char *checkLockLine = nullptr;      // sent by "Vérifier" before it judges, or null
+    const char *calculator = "minical2"; // the window "Calculatrice" shows and the page's closing closes
+    const char *checkLockLine = nullptr; // sent by "Vérifier" before it judges, or null
     FailureVerdict failure = {.text = "Vérifier", .appends = false};
 
     int soughtRow() const { return proportion[soughtPlace]; }
@@ -153,8 +165,8 @@ struct LengthExerciseInstance
 struct WrittenSolution
 {
     std::array<QString, lengthRows> shownLengths; // value boxes of the length table, by row
-    std::array<QString, 4> proportionRow; // the proportion row, place by place
-    std::array<QString, 4> numberRow; // the number row, place by place
+    std::array<QString, 4> proportionRow;         // the proportion row, place by place
+    std::array<QString, 4> numberRow;             // the number row, place by place
     QString leftFactor;
     std::array<QString, 2> rightFactors;
     QString answer;

@@ -36,12 +36,12 @@ void addQuestion(page::ControlTable &controls, const QuotientNames &q, const Con
                  const ControlDesign &secondAnswer)
 {
     controls.push_back(label("Text1", FirstPartLabel, QStringLiteral("D'une part :"), {120, 1920, 1332, 372}));
-    addFraction(controls, 1680, 1920, QuestionFirstNumerator, q.firstNumerator, QuestionFirstBar, "---- =",
-                QuestionFirstDenominator, q.firstDenominator);
+    addFraction(controls, 1680, 1920, QuestionFirstNumerator, q.firstNumerator, QuestionFirstBar,
+                "---- =", QuestionFirstDenominator, q.firstDenominator);
     controls.push_back(firstAnswer);
     controls.push_back(label("Text1", OtherPartLabel, QStringLiteral("D'autre part :"), {120, 2880, 1332, 372}));
-    addFraction(controls, 1680, 2880, QuestionSecondNumerator, q.secondNumerator, QuestionSecondBar, "---- =",
-                QuestionSecondDenominator, q.secondDenominator);
+    addFraction(controls, 1680, 2880, QuestionSecondNumerator, q.secondNumerator, QuestionSecondBar,
+                "---- =", QuestionSecondDenominator, q.secondDenominator);
     controls.push_back(secondAnswer);
     controls.push_back(button("Command1", QStringLiteral("Vérifier"), {120, 3480, 1332, 372}));
 }
@@ -52,12 +52,12 @@ page::ControlTable sameOrderSolution(const SameOrderSolution &texts)
     const QuotientNames &second = texts.secondLine;
     page::ControlTable controls;
     controls.push_back(label("Text2", Therefore, QStringLiteral("Donc"), {120, 4320, 612, 372}));
-    addFraction(controls, 840, 4320, FirstLineFirstNumerator, first.firstNumerator, FirstLineFirstBar, "---- =",
-                FirstLineFirstDenominator, first.firstDenominator);
+    addFraction(controls, 840, 4320, FirstLineFirstNumerator, first.firstNumerator, FirstLineFirstBar,
+                "---- =", FirstLineFirstDenominator, first.firstDenominator);
     addFraction(controls, 1440, 4320, FirstLineSecondNumerator, first.secondNumerator, FirstLineSecondBar, "---- ",
                 FirstLineSecondDenominator, first.secondDenominator);
-    addFraction(controls, 120, 5160, SecondLineFirstNumerator, second.firstNumerator, SecondLineFirstBar, "---- =",
-                SecondLineFirstDenominator, second.firstDenominator);
+    addFraction(controls, 120, 5160, SecondLineFirstNumerator, second.firstNumerator, SecondLineFirstBar,
+                "---- =", SecondLineFirstDenominator, second.firstDenominator);
     addFraction(controls, 720, 5160, SecondLineSecondNumerator, second.secondNumerator, SecondLineSecondBar, "---- ",
                 SecondLineSecondDenominator, second.secondDenominator, 348);
     controls.push_back(label("Text1", PointsOrder, text(texts.pointsOrder), {1320, 5160, 2292, 372}));
@@ -113,9 +113,7 @@ void ParallelismExercisePage::activate()
         focus();
         lock();
         break;
-    case Activation::LockOnly:
-        lock();
-        break;
+    case Activation::LockOnly: lock(); break;
     }
 }
 

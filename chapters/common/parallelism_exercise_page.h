@@ -113,14 +113,14 @@ struct ParallelismExerciseInstance
 {
     const char *name;
     const char *caption;
-    const char *statement;    // written into Text3 at load
-    int statementWidth;       // of Text3 (twips)
-    QuotientNames question;   // the two quotients whose values the pupil types
+    const char *statement;  // written into Text3 at load
+    int statementWidth;     // of Text3 (twips)
+    QuotientNames question; // the two quotients whose values the pupil types
     ExpectedAnswers expected;
     page::ControlTable solution; // hidden at load, shown once both answers are right
     const char *lockLine;        // sent at each activation
     Activation activation;
-    bool revealHidesTools = false;      // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
+    bool revealHidesTools = false;       // the reveal hides "Compléter", "Vérifier" and "Calculatrice"
     const char *calculator = "minical3"; // shown by "Calculatrice", closed with the page
 };
 

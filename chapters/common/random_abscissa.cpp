@@ -1,7 +1,7 @@
 #include "chapters/common/random_abscissa.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace thales::chapters {

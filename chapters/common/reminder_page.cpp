@@ -12,8 +12,8 @@ page::PageDesign reminderDesign(const ReminderInstance &instance)
             .caption = QString::fromUtf8(instance.caption),
             .layout = page::FigureLayout::Full,
             .figurePlace = {0, 0},
-            .controls = {paragraph("Text3", 0, QString::fromUtf8(instance.statement),
-                                      {120, 0, instance.statementWidth, 612})}};
+            .controls = {
+                paragraph("Text3", 0, QString::fromUtf8(instance.statement), {120, 0, instance.statementWidth, 612})}};
 }
 
 } // namespace

@@ -10,7 +10,7 @@ struct ReminderInstance
 {
     const char *name;
     const char *caption;
-    const char *statement; // the design text of Text3(0), every line ending in CR LF
+    const char *statement;     // the design text of Text3(0), every line ending in CR LF
     int statementWidth = 6012; // of Text3(0) (twips)
 };
 

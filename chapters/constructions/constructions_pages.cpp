@@ -7,6 +7,9 @@
 #include "chapters/common/design_rows.h"
 #include "chapters/constructions/fourth_proportional.h"
 
+// The page rows are tables laid out by hand, a row's fields grouped as they
+// read best; the layout tool leaves them as they are.
+// clang-format off
 namespace thales::constructions {
 
 using namespace chapters;
@@ -206,3 +209,4 @@ const GuidedInstance fourthProportional = {
 };
 
 } // namespace thales::constructions
+// clang-format on

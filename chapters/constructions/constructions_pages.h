@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/constructions/free_construction_page.h"
 #include "chapters/common/guided_page.h"
+#include "chapters/constructions/free_construction_page.h"
 
 #include <array>
 
@@ -16,6 +16,6 @@ extern const chapters::GuidedInstance fourthProportional;
 extern const FreeConstructionInstance segmentConstructionDone;
 
 inline const std::array<const chapters::GuidedInstance *, 2> guidedInstances = {&segmentConstructionShown,
-                                                                      &fourthProportional};
+                                                                                &fourthProportional};
 
 } // namespace thales::constructions

@@ -22,10 +22,7 @@ QWidget *FreeConstructionPage::control(FreeConstructionRole role) const
     return nullptr;
 }
 
-void FreeConstructionPage::load()
-{
-    text3(0)->setText(QString::fromUtf8(instance_.taskLine));
-}
+void FreeConstructionPage::load() { text3(0)->setText(QString::fromUtf8(instance_.taskLine)); }
 
 void FreeConstructionPage::check()
 {

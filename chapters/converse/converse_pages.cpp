@@ -2,6 +2,9 @@
 
 #include "chapters/common/design_rows.h"
 
+// The page rows are tables laid out by hand, a row's fields grouped as they
+// read best; the layout tool leaves them as they are.
+// clang-format off
 namespace thales::converse {
 
 using namespace chapters;
@@ -288,3 +291,4 @@ const ReminderInstance centroidReminder = {
 };
 
 } // namespace thales::converse
+// clang-format on

@@ -16,7 +16,7 @@ extern const std::array<chapters::ConverseIntroInstance, 3> introPages;         
 extern const chapters::StatementInstance converseStatement;                      // recithales0
 extern const std::array<chapters::ParallelismExerciseInstance, 3> exercisePages; // reciex1 to reciex3
 extern const chapters::ReminderInstance centroidReminder;                        // p
-extern const SpaceExerciseInstance spaceExercise;                                 // reciex4
-extern const SpaceRemarkInstance spaceRemark;                                     // reciex4rem
+extern const SpaceExerciseInstance spaceExercise;                                // reciex4
+extern const SpaceRemarkInstance spaceRemark;                                    // reciex4rem
 
 } // namespace thales::converse

@@ -12,7 +12,10 @@ namespace {
 
 ControlDesign reminderButtonDesign(int index, int top)
 {
-    return {.kind = ControlKind::Button, .name = "Command2", .index = index, .text = QStringLiteral("P"),
+    return {.kind = ControlKind::Button,
+            .name = "Command2",
+            .index = index,
+            .text = QStringLiteral("P"),
             .place = {3000, top, 612, 492}};
 }
 
@@ -69,10 +72,7 @@ void SpaceExercisePage::load()
     remarkButton()->hide();
 }
 
-void SpaceExercisePage::activate()
-{
-    answer(FirstAnswer)->setFocus(Qt::OtherFocusReason);
-}
+void SpaceExercisePage::activate() { answer(FirstAnswer)->setFocus(Qt::OtherFocusReason); }
 
 void SpaceExercisePage::check()
 {

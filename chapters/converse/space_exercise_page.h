@@ -22,12 +22,12 @@ struct SpaceExerciseInstance
 {
     const char *name;
     const char *caption;
-    const char *statement;                   // written into Text3 at load
-    chapters::QuotientNames question;        // the quotients, each equal to one over an answer
-    chapters::ExpectedAnswers expected;      // the denominators
-    page::ControlTable solution;             // hidden at load, shown once both answers are right
-    const char *reminder;                    // shown by both "P" buttons
-    const char *remark;                      // shown by "Remarque ", which closes this page
+    const char *statement;              // written into Text3 at load
+    chapters::QuotientNames question;   // the quotients, each equal to one over an answer
+    chapters::ExpectedAnswers expected; // the denominators
+    page::ControlTable solution;        // hidden at load, shown once both answers are right
+    const char *reminder;               // shown by both "P" buttons
+    const char *remark;                 // shown by "Remarque ", which closes this page
 };
 
 class SpaceExercisePage : public page::Page
@@ -37,9 +37,9 @@ public:
     explicit SpaceExercisePage(const SpaceExerciseInstance &instance);
 
     page::TextBox *answer(chapters::parallelism::Text2Role box) const { return text2(box); }
-    page::CommandButton *checkButton() const { return command1(); }                       // "Vérifier"
-    page::CommandButton *reminderButton(int index) const { return command2(index); }      // "P", 0 or 1
-    page::CommandButton *remarkButton() const;                                            // "Remarque "
+    page::CommandButton *checkButton() const { return command1(); }                  // "Vérifier"
+    page::CommandButton *reminderButton(int index) const { return command2(index); } // "P", 0 or 1
+    page::CommandButton *remarkButton() const;                                       // "Remarque "
 
 protected:
     void load() override;

@@ -13,7 +13,9 @@ page::PageDesign remarkDesign(const SpaceRemarkInstance &instance)
     page::ControlTable controls;
     controls.push_back(paragraph("Text3", noIndex, QString(), {120, 0, 4572, 1452}));
     for (int i = 0; i < int(instance.buttons.size()); ++i)
-        controls.push_back({.kind = ControlKind::Button, .name = "Command1", .index = i,
+        controls.push_back({.kind = ControlKind::Button,
+                            .name = "Command1",
+                            .index = i,
                             .text = QString::fromLatin1(instance.buttons[i].caption),
                             .place = {600 * i, 1680, 612, 372}});
     return {.name = QString::fromLatin1(instance.name),
@@ -36,9 +38,6 @@ SpaceRemarkPage::SpaceRemarkPage(const SpaceRemarkInstance &instance)
     }
 }
 
-void SpaceRemarkPage::load()
-{
-    text3()->setText(QString::fromUtf8(instance_.remark));
-}
+void SpaceRemarkPage::load() { text3()->setText(QString::fromUtf8(instance_.remark)); }
 
 } // namespace thales::converse

@@ -2,6 +2,9 @@
 
 #include "chapters/common/design_rows.h"
 
+// The page rows are tables laid out by hand, a row's fields grouped as they
+// read best; the layout tool leaves them as they are.
+// clang-format off
 namespace thales::direct {
 
 using namespace chapters;
@@ -204,3 +207,4 @@ const std::array<LengthExerciseInstance, 5> exercisePages = {{
 }};
 
 } // namespace thales::direct
+// clang-format on

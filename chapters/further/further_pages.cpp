@@ -3,6 +3,9 @@
 #include "chapters/common/design_rows.h"
 #include "chapters/common/length_table.h"
 
+// The page rows are tables laid out by hand, a row's fields grouped as they
+// read best; the layout tool leaves them as they are.
+// clang-format off
 namespace thales::further {
 
 using namespace chapters;
@@ -239,3 +242,4 @@ const GuidedInstance guidedProof = {
 };
 
 } // namespace thales::further
+// clang-format on

@@ -31,19 +31,19 @@ enum Text1Role {
     SinceParallel = 5,   // "(MB)//(QP) donc"
     LikewiseAr = 6,      // AR/AN after "On démontrerait de même que"
     LikewiseAn = 7,
-    FirstAq = 8,         // AQ/AM = AP/AB after "(MB)//(QP) donc"
+    FirstAq = 8, // AQ/AM = AP/AB after "(MB)//(QP) donc"
     FirstAm = 9,
     FirstAp = 10,
     FirstAb = 11,
-    Likewise = 12,       // "On démontrerait de même que"
+    Likewise = 12, // "On démontrerait de même que"
     LikewiseAp = 13,
     LikewiseAb = 14,
-    Hence = 15,          // "On en déduit que"
+    Hence = 15, // "On en déduit que"
     HenceAq = 16,
     HenceAm = 17,
     HenceAr = 18,
     HenceAn = 19,
-    QrParallelMn = 20,   // "puis que (QR)//(MN)"
+    QrParallelMn = 20, // "puis que (QR)//(MN)"
 };
 inline constexpr int lastText1 = QrParallelMn;
 

@@ -34,10 +34,7 @@ protected:
 
 QString captionOf(const Command &c) { return QString::fromUtf16(c.caption); }
 
-QString shortCaptionOf(const Command &c)
-{
-    return c.shortCaption ? QString::fromUtf16(c.shortCaption) : captionOf(c);
-}
+QString shortCaptionOf(const Command &c) { return c.shortCaption ? QString::fromUtf16(c.shortCaption) : captionOf(c); }
 
 void fillBelow(QMenu &menu, const CommandTree &tree, const Restrictions &restrictions, QStringView parent,
                const RunCommand &run, const CommandEnabled &enabled)
@@ -106,12 +103,8 @@ void placeCommandHint(QLabel &hint)
     hint.move(shown.left() + 4, std::max(shown.top(), shown.bottom() + 1 - hint.height() - 4));
 }
 
-CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run,
-                           QWidget *parent)
-    : QFrame(parent)
-    , tree_(tree)
-    , restrictions_(restrictions)
-    , run_(std::move(run))
+CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent)
+    : QFrame(parent), tree_(tree), restrictions_(restrictions), run_(std::move(run))
 {
     setObjectName(QStringLiteral("barre-outils"));
     setFrameShape(QFrame::StyledPanel);

@@ -46,8 +46,7 @@ class CommandStrip final : public QFrame
 {
     Q_OBJECT
 public:
-    CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run,
-                 QWidget *parent = nullptr);
+    CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent = nullptr);
 
     // The button of a command, when the strip shows one for it.
     QToolButton *button(QStringView number) const;

@@ -9,11 +9,7 @@
 
 namespace thales::figure {
 
-DragGesture::DragGesture(FigureControl &control, Target &target)
-    : control_(control)
-    , target_(target)
-{
-}
+DragGesture::DragGesture(FigureControl &control, Target &target) : control_(control), target_(target) {}
 
 void DragGesture::keepInSight(const CommandStrip *strip)
 {
@@ -95,10 +91,7 @@ void DragGesture::release(const QMouseEvent &event)
     showHover(event.position());
 }
 
-void DragGesture::cut()
-{
-    end();
-}
+void DragGesture::cut() { end(); }
 
 void DragGesture::showHover(QPointF pos) const
 {

@@ -47,9 +47,8 @@ struct Place
 {
     double x, y;
 };
-constexpr Place anywhere[] = {{1, -1},  {-1, -1},    {1, 1},      {-1, 1},     {1, 0},     {-1, 0},
-                              {0, -1},  {0, 1},      {1, -0.5},   {-1, -0.5},  {1, 0.5},   {-1, 0.5},
-                              {0.5, -1}, {-0.5, -1}, {0.5, 1},    {-0.5, 1}};
+constexpr Place anywhere[] = {{1, -1},   {-1, -1},   {1, 1},   {-1, 1},   {1, 0},    {-1, 0},    {0, -1},  {0, 1},
+                              {1, -0.5}, {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {0.5, -1}, {-0.5, -1}, {0.5, 1}, {-0.5, 1}};
 constexpr Place above[] = {{0, -1}, {1, -1}, {-1, -1}, {0.5, -1}, {-0.5, -1}};
 constexpr Place below[] = {{0, 1}, {1, 1}, {-1, 1}, {0.5, 1}, {-0.5, 1}};
 constexpr Place left[] = {{-1, 0}, {-1, -1}, {-1, 1}, {-1, -0.5}, {-1, 0.5}};
@@ -152,7 +151,7 @@ QPen strokePen(QColor colour, double width)
 
 namespace {
 
-constexpr double cellSide = 32; // pixels
+constexpr double cellSide = 32;   // pixels
 constexpr double gridMargin = 64; // around the area
 // A safety margin for what is filed: a little more than the rounding of the
 // exact tests.
@@ -236,9 +235,8 @@ QRectF boxOf(QPointF a, QPointF b)
 
 NameObstacles::NameObstacles(const QRectF &area)
 {
-    const QRectF a = area.isValid() && std::isfinite(area.width()) && std::isfinite(area.height())
-                         ? area
-                         : QRectF(0, 0, 1, 1);
+    const QRectF a = area.isValid() && std::isfinite(area.width()) && std::isfinite(area.height()) ? area
+                                                                                                   : QRectF(0, 0, 1, 1);
     columns_ = std::clamp(int(std::ceil((a.width() + 2 * gridMargin) / cellSide)), 1, 1024);
     rows_ = std::clamp(int(std::ceil((a.height() + 2 * gridMargin) / cellSide)), 1, 1024);
     bounds_ = QRectF(a.left() - gridMargin, a.top() - gridMargin, columns_ * cellSide, rows_ * cellSide);
@@ -329,7 +327,7 @@ void NameObstacles::addBox(const QRectF &box)
     file(what, box);
 }
 
-template<typename Visit>
+template <typename Visit>
 void NameObstacles::near(const QRectF &rect, Visit &&visit) const
 {
     if (++query_ == 0) { // a new round of stamps
@@ -426,7 +424,8 @@ void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles 
         DrawnItem mark;
         mark.colour = colourOf(s.colour);
         mark.penWidth = thick ? thickMarkWidth : markWidth;
-        mark.lines = {QLineF(at + QPointF(-h, -h), at + QPointF(h, h)), QLineF(at + QPointF(-h, h), at + QPointF(h, -h))};
+        mark.lines = {QLineF(at + QPointF(-h, -h), at + QPointF(h, h)),
+                      QLineF(at + QPointF(-h, h), at + QPointF(h, -h))};
         items.push_back(std::move(mark));
     }
     obstacles.addBox(QRectF(at - QPointF(h, h), at + QPointF(h, h)));
@@ -511,9 +510,8 @@ bool DrawnItem::sameAs(const DrawnItem &other) const
         return false;
     if (kind == Kind::Name)
         return same(baseline, other.baseline) && text == other.text;
-    return penWidth == other.penWidth &&
-           std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end(),
-                      [](const QLineF &a, const QLineF &b) { return same(a, b); });
+    return penWidth == other.penWidth && std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end(),
+                                                    [](const QLineF &a, const QLineF &b) { return same(a, b); });
 }
 
 namespace {
@@ -561,9 +559,9 @@ void DrawnItem::measureReach()
             const QRectF piece(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                                QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
             if (run) {
-                const QRectF grown(QPointF(std::min(run->left(), piece.left()), std::min(run->top(), piece.top())),
-                                   QPointF(std::max(run->right(), piece.right()),
-                                           std::max(run->bottom(), piece.bottom())));
+                const QRectF grown(
+                    QPointF(std::min(run->left(), piece.left()), std::min(run->top(), piece.top())),
+                    QPointF(std::max(run->right(), piece.right()), std::max(run->bottom(), piece.bottom())));
                 if (std::max(grown.width(), grown.height()) <= reachPiece) {
                     run = grown;
                     continue;

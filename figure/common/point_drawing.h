@@ -7,8 +7,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
-#include <QList>
 #include <QLineF>
+#include <QList>
 #include <QPen>
 #include <QRect>
 #include <QRectF>
@@ -68,7 +68,7 @@ public:
     // tested by its box.
     struct Near
     {
-        double left, top, right, bottom; // its box
+        double left, top, right, bottom;   // its box
         double nx = 0, ny = 0, offset = 0; // a stroke's line: n.p = offset, n of length 1; 0 for the others
         std::uint32_t what;
     };
@@ -90,19 +90,19 @@ private:
     void file(std::uint32_t what, const QRectF &rect);
     void fileBeyond(std::uint32_t what) { beyond_.push_back(what); }
     // Calls `visit` once for every obstacle that may meet `rect`.
-    template<typename Visit>
+    template <typename Visit>
     void near(const QRectF &rect, Visit &&visit) const;
 
     std::vector<QLineF> strokes_;
     std::vector<Ring> rings_;
     std::vector<QRectF> boxes_;
 
-    QRectF bounds_;    // what the grid covers: the area and a margin
+    QRectF bounds_; // what the grid covers: the area and a margin
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> beyond_;     // what reaches out of the grid
-    std::vector<std::uint32_t> everywhere_; // rings too large to file, met by every place tested
+    std::vector<std::uint32_t> beyond_;          // what reaches out of the grid
+    std::vector<std::uint32_t> everywhere_;      // rings too large to file, met by every place tested
     mutable std::vector<std::uint32_t> seen_[3]; // by sort: the query that last met each
     mutable std::uint32_t query_ = 0;
 };
@@ -156,8 +156,8 @@ public:
 
     struct Boxes
     {
-        QRectF ink;     // the glyphs' ink, from the baseline's start
-        QRectF advance; // the line's height and the text's advance, likewise
+        QRectF ink;              // the glyphs' ink, from the baseline's start
+        QRectF advance;          // the line's height and the text's advance, likewise
         QList<QGlyphRun> glyphs; // the text shaped once, likewise
     };
     const Boxes &of(const QString &text);

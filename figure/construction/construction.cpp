@@ -70,8 +70,7 @@ QString promptOf(const PlaneCommand &command, int k, std::span<const Pick> bindi
 
 QString captionOf(const PlaneCommand &command, std::span<const Pick> bindings)
 {
-    return QString::fromUtf16(freeInThePlaneOnly(command, 0, bindings) ? pointInThePlane()->caption
-                                                                        : command.caption);
+    return QString::fromUtf16(freeInThePlaneOnly(command, 0, bindings) ? pointInThePlane()->caption : command.caption);
 }
 
 bool fits(const Figure &figure, int i, Pick pick)
@@ -224,7 +223,7 @@ Designation designate(const Figure &figure, const ViewTransform &view, QPointF p
         if (found >= 0 && !figure.object(found).built)
             return {false, found,
                     command.storedRefusal ? QString::fromUtf16(command.storedRefusal).arg(figure.object(found).name)
-                                       : QString()};
+                                          : QString()};
         break;
     default: found = objectAt(figure, view, pos, within, pick, skip); break;
     }
@@ -233,10 +232,7 @@ Designation designate(const Figure &figure, const ViewTransform &view, QPointF p
     return {true, found, {}};
 }
 
-bool Construction::nameTaken(const QString &name) const
-{
-    return name == u"Roxy" || figure_.indexOf(name) >= 0;
-}
+bool Construction::nameTaken(const QString &name) const { return name == u"Roxy" || figure_.indexOf(name) >= 0; }
 
 QString Construction::freeName(const QString &prefix) const
 {
@@ -277,9 +273,8 @@ Construction::Outcome Construction::build(const PlaneCommand &command, const Pic
     for (FigureObject &o : m.made) {
         if (o.name.isEmpty()) {
             const Operand &op = o.operands[0];
-            const bool pair = o.operandCount == 1 &&
-                              (op.form == Operand::Form::Line || op.form == Operand::Form::Ray ||
-                               op.form == Operand::Form::Segment);
+            const bool pair = o.operandCount == 1 && (op.form == Operand::Form::Line || op.form == Operand::Form::Ray ||
+                                                      op.form == Operand::Form::Segment);
             auto ends = [&] { return figure_.object(op.a).name + figure_.object(op.b).name; };
             if (o.style.hidden)
                 o.name = freeName(QStringLiteral("aux"));

@@ -61,8 +61,8 @@ public:
     struct Outcome
     {
         bool done = false;
-        QString why;          // when not done: what to tell the pupil
-        int namedPoint = -1;  // the new point the pupil may name at once
+        QString why;         // when not done: what to tell the pupil
+        int namedPoint = -1; // the new point the pupil may name at once
     };
 
     // Builds what the command's recipe makes of the operands, names it and
@@ -91,12 +91,12 @@ private:
     struct Step
     {
         enum class Kind { Added, Removed, Restyled, Renamed } kind = Kind::Added;
-        int first = 0;                       // Added: the first object added
-        int count = 0;                       // Added: how many
+        int first = 0;                        // Added: the first object added
+        int count = 0;                        // Added: how many
         std::vector<RemovedObject> removed{}; // Removed
-        int index = -1;                      // Restyled, Renamed
-        Style style{};                       // Restyled: the look before
-        QString name{};                      // Renamed: the name before
+        int index = -1;                       // Restyled, Renamed
+        Style style{};                        // Restyled: the look before
+        QString name{};                       // Renamed: the name before
     };
 
     QString freeName(const QString &prefix) const;

@@ -45,6 +45,8 @@ int circumcentre(Builder &m, bool hidden)
 
 // The tree, in order: each group before what it holds. The first prompt is
 // the first thing the pupil is asked to click; the control asks for the rest.
+// The rows are laid out by hand, a command to a few lines.
+// clang-format off
 const PlaneCommand rows[] = {
     {.number = "1", .caption = u"Édition"},
     {.number = "1-1", .caption = u"Annuler", .shortCaption = u"Annuler", .act = Act::Undo},
@@ -367,6 +369,7 @@ const PlaneCommand rows[] = {
 
     {.number = "6", .caption = u"Copier la figure", .shortCaption = u"Copier", .act = Act::Copy},
 };
+// clang-format on
 
 } // namespace
 

@@ -39,29 +39,29 @@ class Builder;
 
 // What one operand of a command is: a click on the figure, or a number typed.
 enum class Pick : char {
-    Spot = 's',        // a place of the plane, or the line or circle under the pointer
-    Place = 'p',       // a place of the plane, whatever lies there
+    Spot = 's',  // a place of the plane, or the line or circle under the pointer
+    Place = 'p', // a place of the plane, whatever lies there
     Point = 'P',
-    Straight = 'l',    // a line, a half-line or a segment
+    Straight = 'l', // a line, a half-line or a segment
     WholeLine = 'L',
     HalfLine = 'H',
     Segment = 'S',
-    Circle = 'c',      // a circle or an arc
-    Drawn = 'o',       // any object drawn
-    Built = 'b',       // an object the pupil built
-    BuiltPoint = 'B',  // a point the pupil built
-    Number = 'n',      // a number typed by the pupil
+    Circle = 'c',     // a circle or an arc
+    Drawn = 'o',      // any object drawn
+    Built = 'b',      // an object the pupil built
+    BuiltPoint = 'B', // a point the pupil built
+    Number = 'n',     // a number typed by the pupil
 };
 
 // What a command does once it has its operands.
 enum class Act : std::uint8_t {
-    None,     // a submenu
-    Build,    // its recipe adds objects
-    Restyle,  // its operand takes another look
-    Remove,   // its operand goes, with what is built on it
-    Rename,   // its operand's name box opens
-    Undo,     // at once, without operands: the last step is undone
-    Copy,     // at once: the control copies its picture
+    None,    // a submenu
+    Build,   // its recipe adds objects
+    Restyle, // its operand takes another look
+    Remove,  // its operand goes, with what is built on it
+    Rename,  // its operand's name box opens
+    Undo,    // at once, without operands: the last step is undone
+    Copy,    // at once: the control copies its picture
 };
 
 struct PlaneCommand
@@ -70,8 +70,8 @@ struct PlaneCommand
     const char16_t *caption = u"";          // as the context menu shows it
     const char16_t *shortCaption = nullptr; // on the tool strip; the caption when null
     Act act = Act::None;
-    const char *operands = "";              // one Pick letter per operand
-    const char16_t *prompts = u"";          // one prompt per operand, separated by '|'
+    const char *operands = "";     // one Pick letter per operand
+    const char16_t *prompts = u""; // one prompt per operand, separated by '|'
     // Build: adds the objects to the builder; false when they do not exist.
     bool (*recipe)(Builder &) = nullptr;
     // Restyle: the new look.

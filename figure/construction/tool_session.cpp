@@ -5,10 +5,7 @@
 namespace thales::figure {
 
 ToolSession::ToolSession(Figure &figure, const Restrictions &restrictions)
-    : figure_(figure)
-    , construction_(figure)
-    , restrictions_(restrictions)
-    , bindings_(spotBindings(restrictions))
+    : figure_(figure), construction_(figure), restrictions_(restrictions), bindings_(spotBindings(restrictions))
 {
 }
 

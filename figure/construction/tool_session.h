@@ -21,10 +21,10 @@ public:
 
     // How starting a command went.
     enum class Started {
-        No,       // forbidden by the figure, or nothing to act on now
-        Done,     // done at once (undo)
-        Copy,     // done at once by the control: the copy of its picture
-        Waiting,  // it waits for its operands
+        No,      // forbidden by the figure, or nothing to act on now
+        Done,    // done at once (undo)
+        Copy,    // done at once by the control: the copy of its picture
+        Waiting, // it waits for its operands
     };
     // Stops what waits (a name being typed is given), then starts `command`.
     Started start(const PlaneCommand &command, const QString &typedName = {});

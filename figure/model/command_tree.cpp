@@ -40,10 +40,7 @@ bool Restrictions::forbids(QStringView number) const
     return false;
 }
 
-CommandTree::CommandTree(std::span<const Command> rows)
-    : rows_(rows)
-{
-}
+CommandTree::CommandTree(std::span<const Command> rows) : rows_(rows) {}
 
 const Command *CommandTree::find(QStringView number) const
 {

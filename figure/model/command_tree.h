@@ -19,21 +19,21 @@ namespace thales::figure {
 // What a command may do to the figure, so that a restriction can be judged by
 // what it leaves.
 enum class CommandEffect : std::uint8_t {
-    Group,      // a submenu: it does nothing itself
-    View,       // changes nothing in the figure (a copy of the picture)
-    Undo,       // acts only on what the user built: undo, removal
-    Build,      // adds objects
-    Restyle,    // changes how an object is drawn
-    Rename,     // changes a name
+    Group,   // a submenu: it does nothing itself
+    View,    // changes nothing in the figure (a copy of the picture)
+    Undo,    // acts only on what the user built: undo, removal
+    Build,   // adds objects
+    Restyle, // changes how an object is drawn
+    Rename,  // changes a name
 };
 
 struct Command
 {
-    const char *number = "";        // "2-1-3"
-    const char16_t *caption = u"";  // as the context menu shows it
+    const char *number = "";                // "2-1-3"
+    const char16_t *caption = u"";          // as the context menu shows it
     const char16_t *shortCaption = nullptr; // on the tool strip; the caption when null
     CommandEffect effect = CommandEffect::Group;
-    int action = 0;                 // what the owning control runs; its own numbering
+    int action = 0; // what the owning control runs; its own numbering
 };
 
 // The restriction lines of one figure ("Options interdites: 2,3-5"): a listed

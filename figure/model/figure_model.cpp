@@ -27,8 +27,7 @@ void Figure::removeLast()
 Value Figure::operandValue(const Operand &op) const
 {
     switch (op.form) {
-    case Operand::Form::Object:
-        return values_[op.a];
+    case Operand::Form::Object: return values_[op.a];
     case Operand::Form::Line:
     case Operand::Form::Ray:
     case Operand::Form::Segment: {
@@ -51,8 +50,7 @@ Value Figure::operandValue(const Operand &op) const
             return Undefined{};
         return Number{x->v + y->v};
     }
-    case Operand::Form::Constant:
-        return Number{op.number};
+    case Operand::Form::Constant: return Number{op.number};
     }
     return Undefined{};
 }
@@ -134,10 +132,7 @@ bool Figure::setFreeReal(const QString &name, double v)
 
 namespace {
 
-bool refersTo(const Operand &op, int i)
-{
-    return op.form != Operand::Form::Constant && (op.a == i || op.b == i);
-}
+bool refersTo(const Operand &op, int i) { return op.form != Operand::Form::Constant && (op.a == i || op.b == i); }
 
 void renumber(Operand &op, const std::vector<int> &newIndex)
 {

@@ -36,7 +36,7 @@ struct Operand
 
 struct FigureObject
 {
-    QString name;  // its name, or for an unnamed object its reference ("(BC)")
+    QString name; // its name, or for an unnamed object its reference ("(BC)")
     Kind kind = Kind::FreePoint;
     ValueKind yields = ValueKind::Point;
     std::array<Operand, 4> operands;
@@ -45,15 +45,15 @@ struct FigureObject
     Style style;
     bool locked = false;
     bool built = false; // added by the pupil with the control's commands, not read from the text
-    int line = 0; // line number of its definition in the figure text
+    int line = 0;       // line number of its definition in the figure text
 };
 
 // What a name label shows instead of the name ("A la place de u, afficher: ...").
 struct Label
 {
-    int numeric = -1;  // the numeric object shown, or -1 for a fixed text
+    int numeric = -1; // the numeric object shown, or -1 for a fixed text
     int decimals = 0;
-    QString text;      // the fixed text
+    QString text; // the fixed text
 };
 
 // The visible area asked for by the window line, in figure units.
@@ -81,8 +81,8 @@ struct SpaceHeader
 // An object taken out of a figure, kept so that it can be put back where it was.
 struct RemovedObject
 {
-    int index = -1;          // its place in the figure it was taken from
-    FigureObject object;     // operands numbered as in that figure
+    int index = -1;      // its place in the figure it was taken from
+    FigureObject object; // operands numbered as in that figure
     std::optional<Label> label;
 };
 
@@ -93,10 +93,10 @@ public:
 
     Space space = Space::Plane;
     Window window;
-    Style frameStyle;              // the frame Roxy's own attribute line
-    QHash<int, Label> labels;      // by object index
-    QStringList forbiddenOptions;  // the "Options interdites" lines, as read
-    SpaceHeader spaceHeader;       // space texts only
+    Style frameStyle;             // the frame Roxy's own attribute line
+    QHash<int, Label> labels;     // by object index
+    QStringList forbiddenOptions; // the "Options interdites" lines, as read
+    SpaceHeader spaceHeader;      // space texts only
 
     // Reading adds objects one by one, in the order of the text.
     int add(FigureObject object);

@@ -72,10 +72,10 @@ struct Attempt
     bool matched = false;
     qsizetype reached = -1; // where it stopped in the text
     Stop stop = Stop::None;
-    qsizetype at = 0;       // where the missing words, operand or line end were expected
+    qsizetype at = 0; // where the missing words, operand or line end were expected
     QStringView words;
     Slot slot = Slot::Point;
-    QString why;            // an operand that reads but does not resolve
+    QString why; // an operand that reads but does not resolve
     std::array<Operand, 4> operands;
     int operandCount = 0;
 };
@@ -144,9 +144,8 @@ ParseResult Reader::read()
         ok = readPlaneHeader() && readObjects(u"") && readDisplaySection() && readRestrictions() &&
              expect(u"Commentaire") && expect(u"") && expect(u"Fin de la figure");
     else if (current() == u"Figure d'espace")
-        ok = readSpaceHeader() && readObjects(u"Parties cachées en pointillé") && expect(u"") &&
-             readFrontPlane() && expect(u"") && readRestrictions() &&
-             expect(u"Fin de la figure");
+        ok = readSpaceHeader() && readObjects(u"Parties cachées en pointillé") && expect(u"") && readFrontPlane() &&
+             expect(u"") && readRestrictions() && expect(u"Fin de la figure");
     else
         fail(QStringLiteral("« Figure du plan » ou « Figure d'espace » attendu"));
     if (ok && !atEnd())
@@ -200,7 +199,8 @@ bool Reader::readSpaceHeader()
     const QStringView unitPrefix = u"Uxyz par rapport à la petite dimension de la fenêtre: ";
     const auto unit = current().startsWith(unitPrefix) ? parseNumber(current().mid(unitPrefix.size())) : std::nullopt;
     if (!unit || !(*unit > 0))
-        return fail(QStringLiteral("« Uxyz par rapport à la petite dimension de la fenêtre: » et un nombre positif attendus"));
+        return fail(
+            QStringLiteral("« Uxyz par rapport à la petite dimension de la fenêtre: » et un nombre positif attendus"));
     header.unitFraction = *unit;
     ++pos_;
     // "Rotations de Rxyz: verticale: v horizontale: h frontale: f"
@@ -384,10 +384,8 @@ QString Reader::reason(const Attempt &a, QStringView text, qsizetype offset) con
         return QStringLiteral("%1 attendu après %2").arg(quoted(a.words.trimmed()), before);
     case Attempt::Stop::Slot:
         return QStringLiteral("%1 attendu après %2").arg(QLatin1String(slotDescription(a.slot)), before);
-    case Attempt::Stop::Trailing:
-        return QStringLiteral("fin de ligne attendue après %1").arg(before);
-    case Attempt::Stop::None:
-        break;
+    case Attempt::Stop::Trailing: return QStringLiteral("fin de ligne attendue après %1").arg(before);
+    case Attempt::Stop::None: break;
     }
     return QStringLiteral("définition inconnue %1").arg(quoted(text));
 }
@@ -444,7 +442,9 @@ bool Reader::readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) con
         const int k = figure_.indexOf(name.toString());
         if (k < 0)
             return semantic(QStringLiteral("%1 n'est pas défini plus haut").arg(quoted(name)));
-        const ValueKind want = slot == Slot::Point ? pointKind() : slot == Slot::Curve ? ValueKind::Circle : ValueKind::Line;
+        const ValueKind want = slot == Slot::Point   ? pointKind()
+                               : slot == Slot::Curve ? ValueKind::Circle
+                                                     : ValueKind::Line;
         if (figure_.object(k).yields != want)
             return semantic(QStringLiteral("%1 n'est pas %2").arg(quoted(name), QLatin1String(slotDescription(slot))));
         addOperand({Operand::Form::Object, k});
@@ -511,7 +511,8 @@ bool Reader::readSlot(Slot slot, QStringView text, qsizetype &i, Attempt &a) con
             const int x = realNamed(token.left(plus));
             const int y = realNamed(token.mid(plus + 1));
             if (x < 0 || y < 0)
-                return semantic(QStringLiteral("%1 n'est pas la somme de deux réels définis plus haut").arg(quoted(token)));
+                return semantic(
+                    QStringLiteral("%1 n'est pas la somme de deux réels définis plus haut").arg(quoted(token)));
             addOperand({Operand::Form::Sum, x, y});
         } else {
             const int x = realNamed(token);
@@ -547,7 +548,8 @@ bool Reader::readIndented(FigureObject &o)
     const bool space = figure_.space == Figure::Space::Space;
     if (kindRow.freeParameters > 0) {
         const bool several = kindRow.freeParameters > 1;
-        const QString prefix = QStringLiteral("   Objet libre %1, %2: ").arg(o.name, several ? u"paramètres" : u"paramètre");
+        const QString prefix =
+            QStringLiteral("   Objet libre %1, %2: ").arg(o.name, several ? u"paramètres" : u"paramètre");
         const QStringView line = current();
         if (atEnd() || !line.startsWith(prefix))
             return fail(QStringLiteral("%1 attendu").arg(quoted(QStringView(prefix).trimmed())));
@@ -569,12 +571,14 @@ bool Reader::readIndented(FigureObject &o)
     if (!atEnd() && current().startsWith(prefix)) {
         const auto style = parseStyle(current().mid(prefix.size()));
         if (!style)
-            return fail(QStringLiteral("des particularités attendues après %1").arg(quoted(QStringView(prefix).trimmed())));
+            return fail(
+                QStringLiteral("des particularités attendues après %1").arg(quoted(QStringView(prefix).trimmed())));
         o.style = *style;
         ++pos_;
     }
     if (!atEnd() && current().startsWith(u"   "))
-        return fail(QStringLiteral("ligne en retrait inattendue pour %1 : %2").arg(quoted(o.name), quoted(current().trimmed())));
+        return fail(QStringLiteral("ligne en retrait inattendue pour %1 : %2")
+                        .arg(quoted(o.name), quoted(current().trimmed())));
     return true;
 }
 
@@ -621,7 +625,8 @@ bool Reader::readRestrictions()
         for (QStringView entry : list.split(u',')) {
             bool ok = !entry.isEmpty();
             for (QStringView part : entry.split(u'-'))
-                ok = ok && !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+                ok = ok && !part.isEmpty() &&
+                     std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
             if (!ok)
                 return fail(QStringLiteral("des numéros d'options attendus, lu %1").arg(quoted(list)));
         }
@@ -633,9 +638,6 @@ bool Reader::readRestrictions()
 
 } // namespace
 
-ParseResult parseFigure(const QString &text)
-{
-    return Reader(text).read();
-}
+ParseResult parseFigure(const QString &text) { return Reader(text).read(); }
 
 } // namespace thales::figure

@@ -74,10 +74,7 @@ Value pointOnArc(const Arguments &a)
 Value freeReal(const Arguments &a) { return Number{a.parameters[0]}; }
 Value midpoint(const Arguments &a) { return lineAt(a, 0).at(0.5); }
 
-Value projection(const Arguments &a)
-{
-    return intersect(Line{pointAt(a, 0), lineAt(a, 2).d}, lineAt(a, 1));
-}
+Value projection(const Arguments &a) { return intersect(Line{pointAt(a, 0), lineAt(a, 2).d}, lineAt(a, 1)); }
 
 Value orthogonalProjection(const Arguments &a) { return foot(pointAt(a, 0), lineAt(a, 1)); }
 Value pointAtAbscissa(const Arguments &a) { return lineAt(a, 1).at(numberAt(a, 0)); }
@@ -176,10 +173,7 @@ Value graduatedLine(const Arguments &a)
     return Line{pointAt(a, 0), d, Line::Extent::Whole, numberAt(a, 3)};
 }
 
-Value centroid(const Arguments &a)
-{
-    return (1.0 / 3) * (pointAt(a, 0) + pointAt(a, 1) + pointAt(a, 2));
-}
+Value centroid(const Arguments &a) { return (1.0 / 3) * (pointAt(a, 0) + pointAt(a, 1) + pointAt(a, 2)); }
 
 Value polyhedron(const Arguments &) { return Solid{}; }
 
@@ -245,21 +239,32 @@ const KindRow table[] = {
     {Kind::FreeReal, nullptr, u"réel libre", VK::Number, 1, false, freeReal, nullptr},
     {Kind::Midpoint, nullptr, u"milieu du segment %S", VK::Point, 0, false, midpoint, nullptr},
     {Kind::Projection, nullptr, u"projeté de %P sur %L parallèlement à %L", VK::Point, 0, false, projection, nullptr},
-    {Kind::OrthogonalProjection, nullptr, u"projeté orthogonal de %P sur %L", VK::Point, 0, false, orthogonalProjection, nullptr},
-    {Kind::PointAtAbscissa, nullptr, u"point d'abscisse %e dans le repère %L", VK::Point, 0, false, pointAtAbscissa, nullptr},
+    {Kind::OrthogonalProjection, nullptr, u"projeté orthogonal de %P sur %L", VK::Point, 0, false, orthogonalProjection,
+     nullptr},
+    {Kind::PointAtAbscissa, nullptr, u"point d'abscisse %e dans le repère %L", VK::Point, 0, false, pointAtAbscissa,
+     nullptr},
     {Kind::ParallelLine, nullptr, u"droite parallèle à %L passant par %P", VK::Line, 0, false, parallelLine, nullptr},
-    {Kind::PerpendicularLine, nullptr, u"droite perpendiculaire à %L passant par %P", VK::Line, 0, false, perpendicularLine, nullptr},
-    {Kind::LineIntersection, nullptr, u"point d'intersection des droites %l et %l", VK::Point, 0, false, lineIntersection, nullptr},
-    {Kind::LineCircleIntersection, nullptr, u"point d'intersection %k de la droite %l et du cercle %c", VK::Point, 0, false, lineCircleIntersection, nullptr},
-    {Kind::CircleRadius, nullptr, u"cercle de centre %P et de rayon %r (unité Uoxy)", VK::Circle, 0, false, circleRadius, nullptr},
+    {Kind::PerpendicularLine, nullptr, u"droite perpendiculaire à %L passant par %P", VK::Line, 0, false,
+     perpendicularLine, nullptr},
+    {Kind::LineIntersection, nullptr, u"point d'intersection des droites %l et %l", VK::Point, 0, false,
+     lineIntersection, nullptr},
+    {Kind::LineCircleIntersection, nullptr, u"point d'intersection %k de la droite %l et du cercle %c", VK::Point, 0,
+     false, lineCircleIntersection, nullptr},
+    {Kind::CircleRadius, nullptr, u"cercle de centre %P et de rayon %r (unité Uoxy)", VK::Circle, 0, false,
+     circleRadius, nullptr},
     {Kind::CircleThrough, nullptr, u"cercle de centre %P passant par %P", VK::Circle, 0, false, circleThrough, nullptr},
     {Kind::CircleDiameter, nullptr, u"cercle de diamètre %S", VK::Circle, 0, false, circleDiameter, nullptr},
-    {Kind::HalfCircle, nullptr, u"demi-cercle d'origine %P et d'extrémité %P", VK::Circle, 0, false, halfCircle, nullptr},
-    {Kind::PointSymmetry, nullptr, u"image de %P par la symétrie de centre %P", VK::Point, 0, false, pointSymmetry, nullptr},
-    {Kind::AxialSymmetry, nullptr, u"image de %P par la symétrie d'axe %L", VK::Point, 0, false, axialSymmetry, nullptr},
-    {Kind::Translation, nullptr, u"image de %P par la translation transformant %P en %P", VK::Point, 0, false, translation, nullptr},
+    {Kind::HalfCircle, nullptr, u"demi-cercle d'origine %P et d'extrémité %P", VK::Circle, 0, false, halfCircle,
+     nullptr},
+    {Kind::PointSymmetry, nullptr, u"image de %P par la symétrie de centre %P", VK::Point, 0, false, pointSymmetry,
+     nullptr},
+    {Kind::AxialSymmetry, nullptr, u"image de %P par la symétrie d'axe %L", VK::Point, 0, false, axialSymmetry,
+     nullptr},
+    {Kind::Translation, nullptr, u"image de %P par la translation transformant %P en %P", VK::Point, 0, false,
+     translation, nullptr},
     {Kind::Length, nullptr, u"longueur du segment %S (unité de longueur Uoxy)", VK::Number, 0, false, length, nullptr},
-    {Kind::GraduatedLine, nullptr, u"droite munie du repère (%P,vec(%P,%P)) graduation %g", VK::Line, 0, false, graduatedLine, nullptr},
+    {Kind::GraduatedLine, nullptr, u"droite munie du repère (%P,vec(%P,%P)) graduation %g", VK::Line, 0, false,
+     graduatedLine, nullptr},
     {Kind::Centroid, nullptr, u"centre de gravité du triangle %3", VK::Point, 0, false, centroid, nullptr},
     {Kind::Polyhedron, nullptr, u"polyèdre convexe de sommets %4", VK::Solid, 0, false, polyhedron, nullptr},
     {Kind::Segment, u"Segment", u"%S", VK::Line, 0, false, segment, nullptr},

@@ -53,18 +53,18 @@ enum class ValueKind : std::uint8_t { Point, Point3, Line, Circle, Number, Solid
 // The operand places of the kinds' fixed words. In a pattern each is written
 // as '%' followed by its letter.
 enum class Slot : char {
-    Point = 'P',        // a point name
-    PointPair = 'L',    // "(XY)": the line through two points
-    Line = 'l',         // "(XY)" or the name of a line
-    Segment = 'S',      // "[XY]"
-    Ray = 'R',          // "[XY)"
-    Curve = 'c',        // the name of a circle or an arc
-    Number = 'r',       // a number
-    Which = 'k',        // "1" or "2"
-    Whole = 'g',        // a whole number
-    Abscissa = 'e',     // a free real's name, "x+y" or "2/3"
-    Triangle = '3',     // three one-letter point names written together
-    Tetrahedron = '4',  // four one-letter point names written together
+    Point = 'P',       // a point name
+    PointPair = 'L',   // "(XY)": the line through two points
+    Line = 'l',        // "(XY)" or the name of a line
+    Segment = 'S',     // "[XY]"
+    Ray = 'R',         // "[XY)"
+    Curve = 'c',       // the name of a circle or an arc
+    Number = 'r',      // a number
+    Which = 'k',       // "1" or "2"
+    Whole = 'g',       // a whole number
+    Abscissa = 'e',    // a free real's name, "x+y" or "2/3"
+    Triangle = '3',    // three one-letter point names written together
+    Tetrahedron = '4', // four one-letter point names written together
 };
 
 // The values an object's computation receives: its operands' values (each
@@ -81,8 +81,8 @@ struct KindRow
     const char16_t *keyword; // the first word of an unnamed kind ("Droite"), else null
     const char16_t *pattern; // the words after the name or keyword; see Slot
     ValueKind yields;
-    int freeParameters;      // 0 for a constructed object
-    bool draggable;          // a free object the pupil moves with the mouse
+    int freeParameters; // 0 for a constructed object
+    bool draggable;     // a free object the pupil moves with the mouse
     Value (*compute)(const Arguments &);
     // For a draggable point: the parameters that bring it nearest to `target`.
     std::array<double, 3> (*place)(const Arguments &, Point target);

@@ -13,8 +13,8 @@ bool applyWord(Style &style, QStringView word)
         Colour colour;
     };
     static constexpr ColourWord colours[] = {
-        {u"rouge", Colour::Red},          {u"vert", Colour::Green},       {u"bleu", Colour::Blue},
-        {u"rose", Colour::Pink},          {u"noir", Colour::Black},       {u"vert foncé", Colour::DarkGreen},
+        {u"rouge", Colour::Red},           {u"vert", Colour::Green}, {u"bleu", Colour::Blue},
+        {u"rose", Colour::Pink},           {u"noir", Colour::Black}, {u"vert foncé", Colour::DarkGreen},
         {u"bleu foncé", Colour::DarkBlue},
     };
     for (const ColourWord &c : colours) {
@@ -29,10 +29,14 @@ bool applyWord(Style &style, QStringView word)
         bool Style::*flag;
     };
     static constexpr FlagWord flags[] = {
-        {u"trait épais", &Style::thickStroke},   {u"marque épaisse", &Style::thickMark},
-        {u"marque non dessinée", &Style::markHidden}, {u"nom non dessiné", &Style::nameHidden},
-        {u"nom au-dessus", &Style::nameAbove},   {u"nom au-dessous", &Style::nameBelow},
-        {u"nom à gauche", &Style::nameLeft},     {u"non dessiné", &Style::hidden},
+        {u"trait épais", &Style::thickStroke},
+        {u"marque épaisse", &Style::thickMark},
+        {u"marque non dessinée", &Style::markHidden},
+        {u"nom non dessiné", &Style::nameHidden},
+        {u"nom au-dessus", &Style::nameAbove},
+        {u"nom au-dessous", &Style::nameBelow},
+        {u"nom à gauche", &Style::nameLeft},
+        {u"non dessiné", &Style::hidden},
         {u"opaque", &Style::opaque},
     };
     for (const FlagWord &f : flags) {

@@ -14,15 +14,15 @@ enum class Colour { Default, Red, Green, Blue, Pink, Black, DarkGreen, DarkBlue 
 struct Style
 {
     Colour colour = Colour::Default;
-    bool thickStroke = false;   // "trait épais"
-    bool thickMark = false;     // "marque épaisse"
-    bool markHidden = false;    // "marque non dessinée"
-    bool nameHidden = false;    // "nom non dessiné"
-    bool nameAbove = false;     // "nom au-dessus"
-    bool nameBelow = false;     // "nom au-dessous"
-    bool nameLeft = false;      // "nom à gauche"
-    bool hidden = false;        // "non dessiné"
-    bool opaque = false;        // "opaque" (space solids)
+    bool thickStroke = false; // "trait épais"
+    bool thickMark = false;   // "marque épaisse"
+    bool markHidden = false;  // "marque non dessinée"
+    bool nameHidden = false;  // "nom non dessiné"
+    bool nameAbove = false;   // "nom au-dessus"
+    bool nameBelow = false;   // "nom au-dessous"
+    bool nameLeft = false;    // "nom à gauche"
+    bool hidden = false;      // "non dessiné"
+    bool opaque = false;      // "opaque" (space solids)
     friend bool operator==(const Style &, const Style &) = default;
 };
 

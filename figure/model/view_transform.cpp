@@ -4,8 +4,7 @@
 
 namespace thales::figure {
 
-ViewTransform::ViewTransform(const Window &window, QSizeF size)
-    : window_(window)
+ViewTransform::ViewTransform(const Window &window, QSizeF size) : window_(window)
 {
     const double side = std::max(1.0, std::min(size.width(), size.height()));
     scale_ = side / (window.xmax - window.xmin);

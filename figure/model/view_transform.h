@@ -19,14 +19,8 @@ public:
     ViewTransform() = default;
     ViewTransform(const Window &window, QSizeF size);
 
-    QPointF toScreen(Point p) const
-    {
-        return {left_ + (p.x - window_.xmin) * scale_, (window_.ymax - p.y) * scale_};
-    }
-    Point toFigure(QPointF s) const
-    {
-        return {window_.xmin + (s.x() - left_) / scale_, window_.ymax - s.y() / scale_};
-    }
+    QPointF toScreen(Point p) const { return {left_ + (p.x - window_.xmin) * scale_, (window_.ymax - p.y) * scale_}; }
+    Point toFigure(QPointF s) const { return {window_.xmin + (s.x() - left_) / scale_, window_.ymax - s.y() / scale_}; }
     double scale() const { return scale_; } // pixels per figure unit
 
 private:

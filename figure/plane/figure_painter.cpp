@@ -33,8 +33,7 @@ bool near(QPointF p) { return std::abs(p.x()) <= farthest && std::abs(p.y()) <= 
 class FrameBuilder
 {
 public:
-    FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font,
-                 NameMeasures &measures)
+    FrameBuilder(const Figure &f, const ViewTransform &v, const QRectF &area, const QFont &font, NameMeasures &measures)
         : figure_(f), view_(v), area_(area), measures_(measures), obstacles_(area)
     {
         frame_.area = area;
@@ -112,7 +111,7 @@ private:
         const double distance = std::hypot(towards.x(), towards.y());
         const double reach = std::hypot(area_.width(), area_.height()) / 2 + 8;
         if (distance <= reach || std::abs(distance - r) > reach)
-            return; // it passes wide of the drawing
+            return;                                                  // it passes wide of the drawing
         const double middle = std::atan2(-towards.y(), towards.x()); // angles count upwards
         const double half = std::asin(reach / distance);
         // The window [middle - half, middle + half], from the arc's start, once
@@ -248,8 +247,9 @@ QRegion tiledRegion(const std::vector<QRect> &boxes, const QRect &bounds)
             const int first = column;
             while (column < columns && touched[std::size_t(row) * columns + column])
                 ++column;
-            spans.push_back(QRect(bounds.left() + first * tile, bounds.top() + row * tile, (column - first) * tile, tile)
-                                .intersected(bounds));
+            spans.push_back(
+                QRect(bounds.left() + first * tile, bounds.top() + row * tile, (column - first) * tile, tile)
+                    .intersected(bounds));
         }
     }
     QRegion region;
@@ -351,7 +351,7 @@ void drawGlow(QPainter &painter, const Figure &figure, const ViewTransform &view
                 continue;
             const double inf = std::numeric_limits<double>::infinity();
             const auto range = clipToBox(a, d, l->extent == Line::Extent::Whole ? -inf : 0,
-                                    l->extent == Line::Extent::Segment ? 1 : inf, area.adjusted(-2, -2, 2, 2));
+                                         l->extent == Line::Extent::Segment ? 1 : inf, area.adjusted(-2, -2, 2, 2));
             if (range)
                 painter.drawLine(QLineF(a + range->first * d, a + range->second * d));
         } else if (const auto *c = std::get_if<Circle>(&v)) {

@@ -43,9 +43,7 @@ static void captionsAsLeft(QObject &root, const ToolSession &session)
 }
 
 PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
-    : FigureControl(parent)
-    , figure_(std::move(figure))
-    , restrictions_(figure_.forbiddenOptions)
+    : FigureControl(parent), figure_(std::move(figure)), restrictions_(figure_.forbiddenOptions)
 {
     prepareFigureWidget(*this);
     // Every pixel is drawn by the frame, white ground included.
@@ -56,7 +54,8 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     const CommandTree &tree = planeCommandTree();
     if (tree.leavesChanges(restrictions_)) {
         // Something can be built: the strip, and the keyboard for Escape.
-        strip_ = new CommandStrip(tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
+        strip_ = new CommandStrip(
+            tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
         strip_->setFont(withPoints(QWidget::font(), stripPoints));
         captionsAsLeft(*strip_, session_);
         setFocusPolicy(Qt::ClickFocus);
@@ -90,10 +89,7 @@ PlaneFigureControl::~PlaneFigureControl()
     disconnect(entry_, nullptr, this, nullptr);
 }
 
-ViewTransform PlaneFigureControl::view() const
-{
-    return ViewTransform(figure_.window, size());
-}
+ViewTransform PlaneFigureControl::view() const { return ViewTransform(figure_.window, size()); }
 
 void PlaneFigureControl::executer_instruction(const QString &ligne)
 {
@@ -112,10 +108,7 @@ void PlaneFigureControl::fixer_reel_libre(const QString &nom, double valeur)
         figureChanged();
 }
 
-int PlaneFigureControl::executer_test(const QString &ligne)
-{
-    return runTest(figure_, ligne, view());
-}
+int PlaneFigureControl::executer_test(const QString &ligne) { return runTest(figure_, ligne, view()); }
 
 // Where the point is drawn, or would be drawn if it is hidden.
 std::optional<QPointF> PlaneFigureControl::positionAffichee(const QString &nom) const
@@ -179,20 +172,11 @@ void PlaneFigureControl::paintEvent(QPaintEvent *event)
     }
 }
 
-QString PlaneFigureControl::hint() const
-{
-    return hint_->isVisible() ? hint_->text() : QString();
-}
+QString PlaneFigureControl::hint() const { return hint_->isVisible() ? hint_->text() : QString(); }
 
-QLineEdit *PlaneFigureControl::entry() const
-{
-    return entry_->isVisible() ? entry_ : nullptr;
-}
+QLineEdit *PlaneFigureControl::entry() const { return entry_->isVisible() ? entry_ : nullptr; }
 
-bool PlaneFigureControl::canRun(const Command &command) const
-{
-    return session_.canRun(planeCommand(command));
-}
+bool PlaneFigureControl::canRun(const Command &command) const { return session_.canRun(planeCommand(command)); }
 
 const Command *PlaneFigureControl::runningCommand() const
 {
@@ -250,8 +234,7 @@ void PlaneFigureControl::showSession()
         wanted = EntryFor::Name;
     else if (session_.wantsNumber())
         wanted = EntryFor::Number;
-    const bool fresh = wanted != entryFor_ ||
-                       (wanted == EntryFor::Name && entryPoint_ != session_.naming()) ||
+    const bool fresh = wanted != entryFor_ || (wanted == EntryFor::Name && entryPoint_ != session_.naming()) ||
                        (wanted == EntryFor::Number && entryOperand_ != session_.got());
     entryFor_ = wanted;
     entryPoint_ = session_.naming();
@@ -338,8 +321,9 @@ void PlaneFigureControl::escapePressed()
 void PlaneFigureControl::contextMenuEvent(QContextMenuEvent *event)
 {
     const QPoint pointer = mapFromGlobal(QCursor::pos());
-    openMenuAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-               : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
+    openMenuAt(event->reason() == QContextMenuEvent::Mouse
+                   ? event->globalPos()
+                   : mapToGlobal(rect().contains(pointer) ? pointer : rect().center()));
 }
 
 void PlaneFigureControl::openMenuAt(QPoint global)
@@ -349,8 +333,9 @@ void PlaneFigureControl::openMenuAt(QPoint global)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menu-figure"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    fillCommandMenu(*menu, planeCommandTree(), restrictions_, [this](const Command &c) { runCommand(c); },
-                    [this](const Command &c) { return canRun(c); });
+    fillCommandMenu(
+        *menu, planeCommandTree(), restrictions_, [this](const Command &c) { runCommand(c); },
+        [this](const Command &c) { return canRun(c); });
     captionsAsLeft(*menu, session_);
     if (menu->isEmpty()) {
         delete menu;
@@ -414,9 +399,10 @@ void PlaneFigureControl::placeWidgets()
         const QRect shown = shownPart(*this);
         const auto *p = std::get_if<Point>(&figure_.value(entryPoint_));
         const QPointF at = p ? view().toScreen(*p) : QPointF(shown.center());
-        entry_->move(std::clamp(int(at.x()) + 12, shown.left(), std::max(shown.left(), shown.right() + 1 - entry_->width())),
-                     std::clamp(int(at.y()) - entry_->height() - 12, shown.top(),
-                                std::max(shown.top(), shown.bottom() + 1 - entry_->height())));
+        entry_->move(
+            std::clamp(int(at.x()) + 12, shown.left(), std::max(shown.left(), shown.right() + 1 - entry_->width())),
+            std::clamp(int(at.y()) - entry_->height() - 12, shown.top(),
+                       std::max(shown.top(), shown.bottom() + 1 - entry_->height())));
     } else {
         entry_->resize(120, entry_->sizeHint().height());
         entry_->move(hint_->x() + hint_->width() + 6, hint_->y() + (hint_->height() - entry_->height()) / 2);
@@ -424,10 +410,7 @@ void PlaneFigureControl::placeWidgets()
 }
 
 // A few pixels, more on a screen set to a larger size.
-double PlaneFigureControl::hitDistance() const
-{
-    return 7.0 * std::max(1.0, logicalDpiX() / 96.0);
-}
+double PlaneFigureControl::hitDistance() const { return 7.0 * std::max(1.0, logicalDpiX() / 96.0); }
 
 int PlaneFigureControl::draggableAt(QPointF pos) const
 {
@@ -488,10 +471,7 @@ void PlaneFigureControl::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
 }
 
-QPointF PlaneFigureControl::drawnAt(int point) const
-{
-    return view().toScreen(std::get<Point>(figure_.value(point)));
-}
+QPointF PlaneFigureControl::drawnAt(int point) const { return view().toScreen(std::get<Point>(figure_.value(point))); }
 
 // Moves the dragged point to `place`; a bound point that would leave the
 // reach stays where it was.
@@ -534,10 +514,7 @@ void PlaneFigureControl::leaveEvent(QEvent *event)
         update();
 }
 
-void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    drag_.release(*event);
-}
+void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event) { drag_.release(*event); }
 
 void PlaneFigureControl::showEvent(QShowEvent *event)
 {
@@ -545,7 +522,8 @@ void PlaneFigureControl::showEvent(QShowEvent *event)
     if (announced_)
         return;
     announced_ = true;
-    QMetaObject::invokeMethod(this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
 }
 
 } // namespace thales::figure

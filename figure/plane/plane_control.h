@@ -93,9 +93,9 @@ private:
     void escapePressed();
 
     Figure figure_;
-    FigureFrame frame_;        // what the control shows, or is about to show
+    FigureFrame frame_;                    // what the control shows, or is about to show
     std::optional<NameMeasures> measures_; // in the control's font
-    bool frameStale_ = true;   // the figure changed since frame_ was laid out
+    bool frameStale_ = true;               // the figure changed since frame_ was laid out
     bool layoutPosted_ = false;
     Restrictions restrictions_;
     ToolSession session_{figure_, restrictions_};

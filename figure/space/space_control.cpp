@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLineF>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,15 +27,13 @@ namespace thales::figure {
 namespace {
 
 constexpr double turnPerPixel = 0.4 * M_PI / 180;
-constexpr double reach = 4.6;         // how far from the middle a point may go, in Uxyz
+constexpr double reach = 4.6; // how far from the middle a point may go, in Uxyz
 constexpr int turnStepMilliseconds = 40;
 
 } // namespace
 
 SpaceFigureControl::SpaceFigureControl(Figure figure, QWidget *parent)
-    : FigureControl(parent)
-    , space_(std::move(figure))
-    , restrictions_(space_.definitions().forbiddenOptions)
+    : FigureControl(parent), space_(std::move(figure)), restrictions_(space_.definitions().forbiddenOptions)
 {
     prepareFigureWidget(*this);
     setMouseTracking(true);
@@ -67,19 +65,11 @@ void SpaceFigureControl::executer_instruction(const QString &ligne)
 }
 
 // A space figure has no numeric object and no free real.
-double SpaceFigureControl::valeur_objet(const QString &) const
-{
-    return std::numeric_limits<double>::quiet_NaN();
-}
+double SpaceFigureControl::valeur_objet(const QString &) const { return std::numeric_limits<double>::quiet_NaN(); }
 
-void SpaceFigureControl::fixer_reel_libre(const QString &, double)
-{
-}
+void SpaceFigureControl::fixer_reel_libre(const QString &, double) {}
 
-int SpaceFigureControl::executer_test(const QString &)
-{
-    return MissingPoint;
-}
+int SpaceFigureControl::executer_test(const QString &) { return MissingPoint; }
 
 std::optional<QPointF> SpaceFigureControl::positionAffichee(const QString &nom) const
 {
@@ -128,26 +118,17 @@ void SpaceFigureControl::runCommand(SpaceAction action)
     picked_.clear();
     waiting_ = SpaceAction::None;
     switch (action) {
-    case SpaceAction::None:
-        break;
-    case SpaceAction::FaceFrontPlane:
-        turnToFrontPlane();
-        break;
+    case SpaceAction::None: break;
+    case SpaceAction::FaceFrontPlane: turnToFrontPlane(); break;
     case SpaceAction::StoredView: {
         turnTimer_.stop();
         const SpaceHeader &h = space_.definitions().spaceHeader;
         rotation_ = Rotation::fromStored(h.vertical, h.horizontal, h.frontal);
         break;
     }
-    case SpaceAction::Undo:
-        undo();
-        break;
-    case SpaceAction::CopyPicture:
-        QGuiApplication::clipboard()->setPixmap(grab());
-        break;
-    default:
-        waiting_ = action;
-        break;
+    case SpaceAction::Undo: undo(); break;
+    case SpaceAction::CopyPicture: QGuiApplication::clipboard()->setPixmap(grab()); break;
+    default: waiting_ = action; break;
     }
     showWaiting();
 }
@@ -163,7 +144,8 @@ void SpaceFigureControl::showWaiting()
     hint_->setVisible(waiting != nullptr);
     placeCommandHint(*hint_);
     if (strip_)
-        strip_->refresh(waiting, [this](const Command &c) { return c.action != int(SpaceAction::Undo) || !steps_.empty(); });
+        strip_->refresh(waiting,
+                        [this](const Command &c) { return c.action != int(SpaceAction::Undo) || !steps_.empty(); });
     update();
 }
 
@@ -178,10 +160,7 @@ void SpaceFigureControl::resizeEvent(QResizeEvent *event)
 }
 
 // A few pixels, more on a screen set to a larger size.
-double SpaceFigureControl::hitDistance() const
-{
-    return 7.0 * std::max(1.0, logicalDpiX() / 96.0);
-}
+double SpaceFigureControl::hitDistance() const { return 7.0 * std::max(1.0, logicalDpiX() / 96.0); }
 
 int SpaceFigureControl::objectAt(QPointF pos, bool pointsOnly) const
 {
@@ -277,8 +256,7 @@ void SpaceFigureControl::build(const std::vector<int> &points)
         }
         break;
     }
-    default:
-        return;
+    default: return;
     }
     steps_.push_back({space_.add(std::move(o)), true, {}});
 }
@@ -392,15 +370,9 @@ void SpaceFigureControl::mouseMoveEvent(QMouseEvent *event)
         drag_.showHover(event->position());
 }
 
-void SpaceFigureControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    drag_.release(*event);
-}
+void SpaceFigureControl::mouseReleaseEvent(QMouseEvent *event) { drag_.release(*event); }
 
-QPointF SpaceFigureControl::drawnAt(int point) const
-{
-    return projection().toScreen(*space_.point(point));
-}
+QPointF SpaceFigureControl::drawnAt(int point) const { return projection().toScreen(*space_.point(point)); }
 
 void SpaceFigureControl::take(int point, QPointF from)
 {
@@ -424,8 +396,8 @@ bool SpaceFigureControl::moveTo(int point, QPointF place)
 
 void SpaceFigureControl::turnBy(QPointF step)
 {
-    rotation_ = Rotation::about({0, 1, 0}, step.x() * turnPerPixel) * Rotation::about({1, 0, 0}, step.y() * turnPerPixel) *
-                rotation_;
+    rotation_ = Rotation::about({0, 1, 0}, step.x() * turnPerPixel) *
+                Rotation::about({1, 0, 0}, step.y() * turnPerPixel) * rotation_;
     rotation_.orthonormalise();
     update();
 }
@@ -449,7 +421,8 @@ void SpaceFigureControl::showEvent(QShowEvent *event)
     if (announced_)
         return;
     announced_ = true;
-    QMetaObject::invokeMethod(this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
 }
 
 } // namespace thales::figure

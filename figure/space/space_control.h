@@ -114,8 +114,8 @@ private:
     Point3 centre_;
 
     DragGesture drag_{*this, *this};
-    Point3 moveStart_;      // where the moved point stood when pressed
-    QPointF moveFrom_;      // where it was drawn then
+    Point3 moveStart_; // where the moved point stood when pressed
+    QPointF moveFrom_; // where it was drawn then
 
     Restrictions restrictions_;
     SpaceAction waiting_ = SpaceAction::None;

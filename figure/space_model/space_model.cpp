@@ -93,11 +93,7 @@ std::optional<Polyhedron3> convexHull(const std::vector<Point3> &vertices)
     return solid;
 }
 
-SpaceFigure::SpaceFigure(Figure definitions)
-    : figure_(std::move(definitions))
-{
-    recompute();
-}
+SpaceFigure::SpaceFigure(Figure definitions) : figure_(std::move(definitions)) { recompute(); }
 
 const Point3 *SpaceFigure::operandPoint(int object) const
 {
@@ -117,8 +113,7 @@ SpaceValue SpaceFigure::compute(const FigureObject &o) const
     };
     std::vector<Point3> p;
     switch (o.kind) {
-    case Kind::FreeSpacePoint:
-        return Point3{o.parameters[0], o.parameters[1], o.parameters[2]};
+    case Kind::FreeSpacePoint: return Point3{o.parameters[0], o.parameters[1], o.parameters[2]};
     case Kind::Centroid:
         if (!points({o.operands[0].a, o.operands[1].a, o.operands[2].a}, p))
             return Undefined{};

@@ -34,10 +34,7 @@ double figureSize(const SpaceFigure &figure)
     return size;
 }
 
-bool drawn(const SpaceFigure &figure, int i)
-{
-    return !figure.object(i).style.hidden && isDefined(figure.value(i));
-}
+bool drawn(const SpaceFigure &figure, int i) { return !figure.object(i).style.hidden && isDefined(figure.value(i)); }
 
 // The range of s where the screen line a + s*d lies in `area`, within [from, to].
 bool clipToArea(QPointF a, QPointF d, const QRectF &area, double &from, double &to)
@@ -100,8 +97,7 @@ std::vector<Span> Occluders::hidden(Point3 a, Point3 b, double from, double to) 
         for (std::size_t k = 0; hit && k < n; ++k) {
             const Point3 &v = f.corners[k];
             const Point3 e = f.corners[(k + 1) % n] - v;
-            hit = keepWhereNonNegative(cross2(e, a - v) + edgeTolerance_ * std::hypot(e.x, e.y), cross2(e, b), lo,
-                                       hi);
+            hit = keepWhereNonNegative(cross2(e, a - v) + edgeTolerance_ * std::hypot(e.x, e.y), cross2(e, b), lo, hi);
         }
         if (hit)
             spans.push_back({lo, hi});

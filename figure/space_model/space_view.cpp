@@ -21,9 +21,8 @@ Rotation Rotation::about(Point3 axis, double angle)
     const double t = 1 - c;
     const double x = axis.x, y = axis.y, z = axis.z;
     Rotation r;
-    r.m = {t * x * x + c,     t * x * y - s * z, t * x * z + s * y,
-           t * x * y + s * z, t * y * y + c,     t * y * z - s * x,
-           t * x * z - s * y, t * y * z + s * x, t * z * z + c};
+    r.m = {t * x * x + c,     t * x * y - s * z, t * x * z + s * y, t * x * y + s * z, t * y * y + c,
+           t * y * z - s * x, t * x * z - s * y, t * y * z + s * x, t * z * z + c};
     return r;
 }
 
@@ -63,10 +62,10 @@ Turn turnToFace(Point3 facing)
 }
 
 Projection::Projection(const Rotation &r, Point3 c, QSizeF size, double unitFraction)
-    : rotation(r)
-    , centre(c)
-    , scale(std::max(1.0, std::min(size.width(), size.height())) * unitFraction)
-    , middle(size.width() / 2, size.height() / 2)
+    : rotation(r),
+      centre(c),
+      scale(std::max(1.0, std::min(size.width(), size.height())) * unitFraction),
+      middle(size.width() / 2, size.height() / 2)
 {
 }
 

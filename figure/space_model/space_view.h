@@ -84,10 +84,7 @@ struct Projection
     }
     // The figure's displacement for a move of `pixels` across the screen,
     // parallel to the screen.
-    Point3 screenShift(QPointF pixels) const
-    {
-        return rotation.inverse({pixels.x() / scale, -pixels.y() / scale, 0});
-    }
+    Point3 screenShift(QPointF pixels) const { return rotation.inverse({pixels.x() / scale, -pixels.y() / scale, 0}); }
 };
 
 } // namespace thales::figure

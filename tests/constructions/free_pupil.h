@@ -77,33 +77,33 @@ inline void escape(PlaneFigureControl *figure) { QTest::keyClick(figure, Qt::Key
 inline void constructTheCut(PlaneFigureControl *f)
 {
     const QPointF a = at(f, "A");
-    tool(f, "2-1-1-1");                     // u, free in the plane
+    tool(f, "2-1-1-1"); // u, free in the plane
     clickAt(f, a + QPointF(50, -90));
     typeEntry(f, "u");
-    tool(f, "2-2-1-2");                     // the half-line [Au)
+    tool(f, "2-2-1-2"); // the half-line [Au)
     clickAt(f, at(f, "A"));
     clickAt(f, at(f, "u"));
-    tool(f, "2-2-4-1");                     // compass: centre u, through A
+    tool(f, "2-2-4-1"); // compass: centre u, through A
     clickAt(f, at(f, "u"));
     clickAt(f, at(f, "A"));
-    tool(f, "2-1-4-1");                     // v where it cuts [Au) beyond u
+    tool(f, "2-1-4-1"); // v where it cuts [Au) beyond u
     clickAt(f, along(f, "A", "u", 1.5));
     clickAt(f, along(f, "A", "u", 2));
     typeEntry(f, "v");
-    tool(f, "2-2-4-1");                     // compass: centre v, through u
+    tool(f, "2-2-4-1"); // compass: centre v, through u
     clickAt(f, at(f, "v"));
     clickAt(f, at(f, "u"));
-    tool(f, "2-1-4-1");                     // C, the third mark
+    tool(f, "2-1-4-1"); // C, the third mark
     clickAt(f, along(f, "A", "v", 1.25));
     clickAt(f, along(f, "u", "v", 2));
     keepName(f);
-    tool(f, "2-2-1-1");                     // the line (BC)
+    tool(f, "2-2-1-1"); // the line (BC)
     clickAt(f, at(f, "B"));
     clickAt(f, at(f, "C"));
-    tool(f, "2-2-2-1");                     // the parallel to (BC) through v
+    tool(f, "2-2-2-1"); // the parallel to (BC) through v
     clickAt(f, along(f, "B", "C", 0.5));
     clickAt(f, at(f, "v"));
-    tool(f, "2-1-3");                       // where it cuts [AB]: M
+    tool(f, "2-1-3"); // where it cuts [AB]: M
     clickAt(f, at(f, "v") + 0.4 * (at(f, "B") - at(f, "C")));
     clickAt(f, along(f, "A", "B", 0.3));
 }

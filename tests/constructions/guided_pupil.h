@@ -3,8 +3,8 @@
 // The guided construction pages as a pupil works them: opened from the main
 // window's menu, "Suite" clicked, and what the figure draws read back.
 
-#include "chapters/constructions/fourth_proportional.h"
 #include "chapters/common/guided_page.h"
+#include "chapters/constructions/fourth_proportional.h"
 #include "figure/plane/plane_control.h"
 #include "tests/support/pupil.h"
 

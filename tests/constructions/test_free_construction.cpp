@@ -456,7 +456,8 @@ void FreeConstructionTest::pointDroppedOnTheStripComesBack()
     save(o.page, "cons1faire-sous-la-barre.png");
     // Its name too shows below the strip, as the figure lays it out.
     const auto names = thales::figure::layoutFigure(o.figure->figure(), o.figure->view(), QRectF(o.figure->rect()),
-                                                    o.figure->font()).items;
+                                                    o.figure->font())
+                           .items;
     const auto name = std::find_if(names.begin(), names.end(), [](const thales::figure::DrawnItem &item) {
         return item.kind == thales::figure::DrawnItem::Kind::Name && item.text == QStringLiteral("A");
     });
@@ -504,8 +505,11 @@ void FreeConstructionTest::refusalShownWhole()
     const QRect room = hint->contentsRect().adjusted(hint->margin(), hint->margin(), -hint->margin(), -hint->margin());
     const QRect needed = hint->fontMetrics().boundingRect(room, Qt::TextWordWrap, hint->text());
     QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
-                            .arg(room.width()).arg(room.height())));
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
     save(o.page, "cons1faire-refus.png");
 }
 

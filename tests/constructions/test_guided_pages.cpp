@@ -11,9 +11,9 @@
 #include <memory>
 
 using namespace thales;
-using constructions::FourthBox;
 using chapters::GuidedPage;
 using chapters::GuidedRole;
+using constructions::FourthBox;
 using guided::box;
 using guided::drawnObjects;
 
@@ -30,10 +30,12 @@ QStringList freshState(GuidedPage *page, const QStringList &points)
 {
     QStringList state;
     for (auto *box : page->findChildren<page::TextBox *>())
-        state << QStringLiteral("%1 \"%2\" %3 %4").arg(box->objectName(), box->text())
+        state << QStringLiteral("%1 \"%2\" %3 %4")
+                     .arg(box->objectName(), box->text())
                      .arg(box->isHidden() ? "hidden" : "shown", box->isEnabled() ? "enabled" : "disabled");
     for (auto *button : page->findChildren<page::CommandButton *>())
-        state << QStringLiteral("%1 \"%2\" %3").arg(button->objectName(), button->text())
+        state << QStringLiteral("%1 \"%2\" %3")
+                     .arg(button->objectName(), button->text())
                      .arg(button->isHidden() ? "hidden" : "shown");
     for (const QString &point : points) {
         const QPointF at = pupil::pointOf(page->figure(), point);
@@ -57,7 +59,6 @@ class GuidedPages : public QObject
     Q_OBJECT
 
     pupil::Classroom classroom_;
-
 
     GuidedPage *open(const char *name)
     {
@@ -91,10 +92,7 @@ class GuidedPages : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -111,7 +109,8 @@ private slots:
         QTest::newRow("loaded") << 0 << "" << drawn << true;
         drawn = QStringList{"A:marque épaisse", "B:marque épaisse", "u:noir,marque épaisse", "[Au):noir", "[AB]"};
         QTest::newRow("step 1") << 1 << "On trace une demi-droite quelconque d'origine A" << drawn << true;
-        drawn << "M1:noir,marque épaisse,nom non dessiné" << "M2:noir,marque épaisse,nom non dessiné"
+        drawn << "M1:noir,marque épaisse,nom non dessiné"
+              << "M2:noir,marque épaisse,nom non dessiné"
               << "C:noir,marque épaisse";
         QTest::newRow("step 2") << 2 << "A partir de A, on reporte trois longueurs égales pour obtenir C" << drawn
                                 << true;
@@ -119,14 +118,14 @@ private slots:
         QTest::newRow("step 3") << 3 << "On trace la droite (BC)" << drawn << true;
         drawn.replace(6, "M2:noir,marque épaisse,nom au-dessus");
         drawn << "d:rouge";
-        QTest::newRow("step 4") << 4 << "puis la droite qui passe par M2 et qui est parallèle à (BC)" << drawn
-                                << true;
+        QTest::newRow("step 4") << 4 << "puis la droite qui passe par M2 et qui est parallèle à (BC)" << drawn << true;
         drawn << "M:rouge,marque épaisse";
         QTest::newRow("step 5") << 5 << "Cette parallèle coupe (AB) au point M cherché" << drawn << true;
         drawn.removeOne("[AB]");
-        drawn << "M':rouge,marque épaisse" << "(AB):noir";
-        QTest::newRow("step 6") << 6 << "Remarque : M', symétrique de M par rapport à A, vérifie AM'/AB = 2/3"
-                                << drawn << false;
+        drawn << "M':rouge,marque épaisse"
+              << "(AB):noir";
+        QTest::newRow("step 6") << 6 << "Remarque : M', symétrique de M par rapport à A, vérifie AM'/AB = 2/3" << drawn
+                                << false;
         QTest::newRow("a seventh click") << 7 << "Remarque : M', symétrique de M par rapport à A, vérifie AM'/AB = 2/3"
                                          << drawn << false;
     }
@@ -254,23 +253,23 @@ private slots:
     // or "Pas de 0 !" with only "Refaire " left.
     void cons4pStepZero_data()
     {
-        QTest::addColumn<QStringList>("typed");   // a, b, c as typed over the presets
+        QTest::addColumn<QStringList>("typed"); // a, b, c as typed over the presets
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QStringList>("shown");   // proportion a b c, coefficient, product, numerator, denominator
-        QTest::addColumn<QString>("whole");       // "hidden" when "=" and the whole value are hidden
-        QTest::addColumn<double>("x");            // CM after step 6, in graduations
+        QTest::addColumn<QStringList>("shown"); // proportion a b c, coefficient, product, numerator, denominator
+        QTest::addColumn<QString>("whole");     // "hidden" when "=" and the whole value are hidden
+        QTest::addColumn<double>("x");          // CM after step 6, in graduations
 
         const QStringList refused;
-        QTest::newRow("3 4 6") << QStringList{"3", "4", "6"} << true
-                               << QStringList{"3", "4", "6", "3", "24", "8", "1"} << " 8" << 8.0;
+        QTest::newRow("3 4 6") << QStringList{"3", "4", "6"} << true << QStringList{"3", "4", "6", "3", "24", "8", "1"}
+                               << " 8" << 8.0;
         QTest::newRow("4 3 6: g = 2") << QStringList{"4", "3", "6"} << true
                                       << QStringList{"4", "3", "6", "4", "18", "9", "2"} << "hidden" << 4.5;
         QTest::newRow("4 2 2: b c = a") << QStringList{"4", "2", "2"} << true
                                         << QStringList{"4", "2", "2", "4", "4", "1", "1"} << " 1" << 1.0;
-        QTest::newRow("a = 1") << QStringList{"1", "7", "8"} << true
-                               << QStringList{"1", "7", "8", "1", "56", "56", "1"} << " 56" << 56.0;
-        QTest::newRow("9 9 9") << QStringList{"9", "9", "9"} << true
-                               << QStringList{"9", "9", "9", "9", "81", "9", "1"} << " 9" << 9.0;
+        QTest::newRow("a = 1") << QStringList{"1", "7", "8"} << true << QStringList{"1", "7", "8", "1", "56", "56", "1"}
+                               << " 56" << 56.0;
+        QTest::newRow("9 9 9") << QStringList{"9", "9", "9"} << true << QStringList{"9", "9", "9", "9", "81", "9", "1"}
+                               << " 9" << 9.0;
         QTest::newRow("6 4 9: g = 6") << QStringList{"6", "4", "9"} << true
                                       << QStringList{"6", "4", "9", "6", "36", "6", "1"} << " 6" << 6.0;
         QTest::newRow("a letter") << QStringList{"3", "k", "6"} << false << refused << "" << 0.0;
@@ -359,12 +358,26 @@ private slots:
         guided::clickSuite(page);
         const QList<QPair<QString, QString>> reads = {
             {"Text2(5)", "C'est à dire le nombre x tel que"},
-            {"Text1(6)", "3"}, {"Text2(7)", "-- ="}, {"Text1(7)", "4"},
-            {"Text1(8)", "6"}, {"Text2(6)", "--"}, {"Text1(9)", "x"},
-            {"Text2(4)", "équivalent à"}, {"Text1(0)", "3"}, {"Text2(0)", "x ="}, {"Text1(2)", "24"},
-            {"Text2(1)", "x ="}, {"Text1(1)", "8"}, {"Text2(2)", "---"}, {"Text1(3)", "1"},
-            {"Text2(3)", "="}, {"Text1(4)", " 8"},
-            {"Text2(8)", ""}, {"Text2(9)", ""}, {"Text1(5)", "Cliquer sur Suite"}, {"Text2(10)", ""},
+            {"Text1(6)", "3"},
+            {"Text2(7)", "-- ="},
+            {"Text1(7)", "4"},
+            {"Text1(8)", "6"},
+            {"Text2(6)", "--"},
+            {"Text1(9)", "x"},
+            {"Text2(4)", "équivalent à"},
+            {"Text1(0)", "3"},
+            {"Text2(0)", "x ="},
+            {"Text1(2)", "24"},
+            {"Text2(1)", "x ="},
+            {"Text1(1)", "8"},
+            {"Text2(2)", "---"},
+            {"Text1(3)", "1"},
+            {"Text2(3)", "="},
+            {"Text1(4)", " 8"},
+            {"Text2(8)", ""},
+            {"Text2(9)", ""},
+            {"Text1(5)", "Cliquer sur Suite"},
+            {"Text2(10)", ""},
         };
         QStringList shown;
         for (auto *b : page->findChildren<page::TextBox *>())
@@ -392,27 +405,38 @@ private slots:
                           "v:rouge,marque épaisse,nom non dessiné", "d1", "d2"};
         QStringList added{"A:noir,marque épaisse"};
         QStringList tail{"a1:bleu,marque non dessinée,nom au-dessus,nom à gauche", "[OA]:bleu,trait épais"};
-        QTest::newRow("step 1") << 1 << "On contruit A tel que OA =" << "3" << drawn + added + tail;
+        QTest::newRow("step 1") << 1 << "On contruit A tel que OA ="
+                                << "3" << drawn + added + tail;
         added << "B:noir,marque épaisse";
         tail.insert(1, "b1:bleu foncé,marque non dessinée,nom au-dessus,nom à gauche");
         tail << "[AB]:bleu foncé,trait épais";
-        QTest::newRow("step 2") << 2 << "On contruit B tel que AB =" << "4" << drawn + added + tail;
+        QTest::newRow("step 2") << 2 << "On contruit B tel que AB ="
+                                << "4" << drawn + added + tail;
         added << "C:noir,marque épaisse";
         tail.insert(2, "c1:rose,marque non dessinée,nom au-dessous");
         tail << "[OC]:rose,trait épais";
-        QTest::newRow("step 3") << 3 << "On contruit C tel que OC =" << "6" << drawn + added + tail;
+        QTest::newRow("step 3") << 3 << "On contruit C tel que OC ="
+                                << "6" << drawn + added + tail;
         added << "(AC):noir";
-        QTest::newRow("step 4") << 4 << "On trace (AC)" << "" << drawn + added + tail;
+        QTest::newRow("step 4") << 4 << "On trace (AC)"
+                                << "" << drawn + added + tail;
         added << "p:noir";
-        QTest::newRow("step 5") << 5 << "par B,la parallèle à(AC)" << "" << drawn + added + tail;
-        added << "M:rouge,marque épaisse" << "[CM]:rouge,trait épais";
+        QTest::newRow("step 5") << 5 << "par B,la parallèle à(AC)"
+                                << "" << drawn + added + tail;
+        added << "M:rouge,marque épaisse"
+              << "[CM]:rouge,trait épais";
         tail.insert(3, "m1:rouge,marque non dessinée");
         // [CM] comes before the midpoints in the figure.
-        QStringList last = drawn + QStringList{"A:noir,marque épaisse", "B:noir,marque épaisse",
-                                               "C:noir,marque épaisse", "(AC):noir", "p:noir",
-                                               "M:rouge,marque épaisse", "[CM]:rouge,trait épais"};
+        QStringList last = drawn + QStringList{"A:noir,marque épaisse",
+                                               "B:noir,marque épaisse",
+                                               "C:noir,marque épaisse",
+                                               "(AC):noir",
+                                               "p:noir",
+                                               "M:rouge,marque épaisse",
+                                               "[CM]:rouge,trait épais"};
         last << tail;
-        QTest::newRow("step 6") << 6 << "qui coupe (OC) en M" << "" << last;
+        QTest::newRow("step 6") << 6 << "qui coupe (OC) en M"
+                                << "" << last;
     }
     void cons4pSteps()
     {

@@ -41,7 +41,8 @@ private slots:
         for (int after : shotAfter) {
             guided::clickSuite(page, after - clicks);
             clicks = after;
-            const QString difference = references_.checkPage(QStringLiteral("%1-step%2").arg(name).arg(page->step()), page);
+            const QString difference = references_.checkPage(QStringLiteral("%1-step%2").arg(name).arg(page->step()),
+                                                             page);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
     }

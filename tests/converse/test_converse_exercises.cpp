@@ -9,7 +9,6 @@
 #include <QLineF>
 #include <QPointer>
 
-
 using namespace thales;
 using namespace thales::chapters::parallelism;
 using chapters::ParallelismExercisePage;
@@ -64,10 +63,7 @@ class ConverseExercises : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -79,9 +75,12 @@ private slots:
         QTest::addColumn<QString>("answer"); // typed in both boxes of an exercise to show its model solution
         for (const char *name : {"recithales1", "recithales2", "recithales3", "recithales0", "p"})
             QTest::newRow(name) << name << QString();
-        QTest::newRow("reciex1") << "reciex1" << "0.6";
-        QTest::newRow("reciex2") << "reciex2" << "1.6";
-        QTest::newRow("reciex3") << "reciex3" << "0.7";
+        QTest::newRow("reciex1") << "reciex1"
+                                 << "0.6";
+        QTest::newRow("reciex2") << "reciex2"
+                                 << "1.6";
+        QTest::newRow("reciex3") << "reciex3"
+                                 << "0.7";
     }
     void designTextsFitTheirBoxes()
     {
@@ -178,13 +177,25 @@ private slots:
             QTest::addRow("reciex1 \"%s\" first", qPrintable(wrong)) << 1 << wrong << "0.6" << mark << "0.6" << false;
             QTest::addRow("reciex1 \"%s\" second", qPrintable(wrong)) << 1 << "0.6" << wrong << "0.6" << mark << false;
         }
-        QTest::newRow("reciex1 both empty") << 1 << "" << "" << mark << mark << false;
-        QTest::newRow("reciex2 1.6") << 2 << "1.6" << "1.6" << "1.6" << "1.6" << true;
-        QTest::newRow("reciex2 0.6") << 2 << "0.6" << "0.6" << mark << mark << false;
-        QTest::newRow("reciex2 one wrong") << 2 << "1.6" << "1.5" << "1.6" << mark << false;
-        QTest::newRow("reciex3 0.7") << 3 << "0.7" << "0.7" << "0.7" << "0.7" << true;
-        QTest::newRow("reciex3 0.6") << 3 << "0.6" << "0.6" << mark << mark << false;
-        QTest::newRow("reciex3 one wrong") << 3 << "7" << "0.7" << mark << "0.7" << false;
+        QTest::newRow("reciex1 both empty") << 1 << ""
+                                            << "" << mark << mark << false;
+        QTest::newRow("reciex2 1.6") << 2 << "1.6"
+                                     << "1.6"
+                                     << "1.6"
+                                     << "1.6" << true;
+        QTest::newRow("reciex2 0.6") << 2 << "0.6"
+                                     << "0.6" << mark << mark << false;
+        QTest::newRow("reciex2 one wrong") << 2 << "1.6"
+                                           << "1.5"
+                                           << "1.6" << mark << false;
+        QTest::newRow("reciex3 0.7") << 3 << "0.7"
+                                     << "0.7"
+                                     << "0.7"
+                                     << "0.7" << true;
+        QTest::newRow("reciex3 0.6") << 3 << "0.6"
+                                     << "0.6" << mark << mark << false;
+        QTest::newRow("reciex3 one wrong") << 3 << "7"
+                                           << "0.7" << mark << "0.7" << false;
     }
     // One "Vérifier": each wrong box becomes "?", a right one keeps its text;
     // both right reveal the model solution and take the prompt and the two

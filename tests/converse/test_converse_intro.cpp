@@ -127,10 +127,7 @@ class ConverseIntro : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -143,9 +140,15 @@ private slots:
         QTest::addColumn<QString>("ac");
         QTest::addColumn<QString>("an");
         // The stored triangles, and N at the parameter 0.17267674231 on (AC).
-        QTest::newRow("recithales1") << 1 << " 5.12" << " 4.59" << " .79";
-        QTest::newRow("recithales2") << 2 << " 3.14" << " 2.83" << " .49";
-        QTest::newRow("recithales3") << 3 << " 4.23" << " 3.27" << " .56";
+        QTest::newRow("recithales1") << 1 << " 5.12"
+                                     << " 4.59"
+                                     << " .79";
+        QTest::newRow("recithales2") << 2 << " 3.14"
+                                     << " 2.83"
+                                     << " .49";
+        QTest::newRow("recithales3") << 3 << " 4.23"
+                                     << " 3.27"
+                                     << " .56";
     }
     // A new page: caption, instruction, no button, the table in its colours,
     // and the live values of the stored figure with M at the page's abscissa.
@@ -353,10 +356,7 @@ private slots:
         QCOMPARE(page->text2(0)->text(), am);
     }
 
-    void drawnAtActivation_data()
-    {
-        onePageARow();
-    }
+    void drawnAtActivation_data() { onePageARow(); }
     // Each activation draws M and N with thick strokes in place of their
     // stored looks (N loses its red); the places N1 and N2 stay hidden; the
     // lines (BC) and (MN) are red. A return to the page draws them the same.
@@ -388,10 +388,7 @@ private slots:
         }
     }
 
-    void aOntoB_data()
-    {
-        onePageARow();
-    }
+    void aOntoB_data() { onePageARow(); }
     // A dragged onto B: the page goes on, shows no broken number, keeps the
     // other boxes live, and still finds N's places afterwards.
     void aOntoB()
@@ -409,7 +406,8 @@ private slots:
         const double abInFigure = figure->valeur_objet(QStringLiteral("ab"));
         QCOMPARE(page->text2(intro::Quotient1Value)->text().isEmpty(), abInFigure == 0 || std::isnan(abInFigure));
         QCOMPARE(page->text2(intro::Quotient2Value)->text(),
-                 numbers::display(figure->valeur_objet(QStringLiteral("an")) / figure->valeur_objet(QStringLiteral("ac")), 2));
+                 numbers::display(
+                     figure->valeur_objet(QStringLiteral("an")) / figure->valeur_objet(QStringLiteral("ac")), 2));
         QCOMPARE(page->text3()->text(), instruction);
 
         pupil::drag(figure, pupil::pointOf(figure, QStringLiteral("A")), a);
@@ -471,9 +469,11 @@ private slots:
         }
         // The rules run from 120 to 5160 twips, at 1080 and 4560.
         QCOMPARE(page->controls().line(QStringLiteral("Line1"), 0)->geometry().left(), page->scale().toPixelsX(120));
-        QCOMPARE(page->controls().line(QStringLiteral("Line1"), 0)->geometry().right() + 1, page->scale().toPixelsX(5160));
+        QCOMPARE(page->controls().line(QStringLiteral("Line1"), 0)->geometry().right() + 1,
+                 page->scale().toPixelsX(5160));
         QVERIFY(page->controls().line(QStringLiteral("Line1"), 1)->geometry().top() < page->scale().toPixelsY(4560));
-        QVERIFY(page->controls().line(QStringLiteral("Line1"), 1)->geometry().bottom() >= page->scale().toPixelsY(4560));
+        QVERIFY(page->controls().line(QStringLiteral("Line1"), 1)->geometry().bottom() >=
+                page->scale().toPixelsY(4560));
         // The figure fills the right half of the screen.
         const QSize screen = page->screen()->size();
         QCOMPARE(page->figure()->geometry(), QRect(screen.width() / 2, 0, screen.width() / 2, screen.height()));

@@ -28,10 +28,7 @@ class ConverseShots : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase()
     {
@@ -97,7 +94,8 @@ private slots:
     // The remark page as loaded and after each of its five buttons.
     void spaceRemark()
     {
-        auto *page = qobject_cast<converse::SpaceRemarkPage *>(classroom_.registry().show(QStringLiteral("reciex4rem")));
+        auto *page = qobject_cast<converse::SpaceRemarkPage *>(
+            classroom_.registry().show(QStringLiteral("reciex4rem")));
         QVERIFY(page);
         compare(page, QStringLiteral("reciex4rem"));
         for (int i = 0; i < 5; ++i) {

@@ -19,8 +19,8 @@ namespace {
 
 // The seventeen boxes of the model solution, by array and index.
 const QList<QPair<int, int>> solutionBoxes = {
-    {1, 0}, {1, 3}, {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
-    {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
+    {1, 0},  {1, 3},  {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14},
+    {1, 15}, {1, 16}, {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
 };
 
 int solutionBoxesShown(page::Page *page)
@@ -118,10 +118,8 @@ const Placed exerciseControls[] = {
 };
 
 const Placed remarkControls[] = {
-    {"Command1", 0, "1", 0, 1680, 612, 372},
-    {"Command1", 1, "2", 600, 1680, 612, 372},
-    {"Command1", 2, "3", 1200, 1680, 612, 372},
-    {"Command1", 3, "4", 1800, 1680, 612, 372},
+    {"Command1", 0, "1", 0, 1680, 612, 372},    {"Command1", 1, "2", 600, 1680, 612, 372},
+    {"Command1", 2, "3", 1200, 1680, 612, 372}, {"Command1", 3, "4", 1800, 1680, 612, 372},
     {"Command1", 4, "5", 2400, 1680, 612, 372},
 };
 
@@ -252,15 +250,42 @@ private slots:
         QTest::addColumn<QString>("firstAfter");
         QTest::addColumn<QString>("secondAfter");
         QTest::addColumn<bool>("solved");
-        QTest::newRow("3 and 3") << "3" << "3" << "3" << "3" << true;
-        QTest::newRow("3 and 4") << "3" << "4" << "3" << "?" << false;
-        QTest::newRow("both empty") << "" << "" << "?" << "?" << false;
-        QTest::newRow("leading blank") << " 3" << "3" << " 3" << "3" << true;
-        QTest::newRow("3.0") << "3.0" << "3" << "3.0" << "3" << true;
-        QTest::newRow("03") << "03" << "03" << "03" << "03" << true;
-        QTest::newRow("3,5 reads 3") << "3,5" << "3" << "3,5" << "3" << true;
-        QTest::newRow("1/3 reads 1") << "1/3" << "3" << "?" << "3" << false;
-        QTest::newRow("4 and 3") << "4" << "3" << "?" << "3" << false;
+        QTest::newRow("3 and 3") << "3"
+                                 << "3"
+                                 << "3"
+                                 << "3" << true;
+        QTest::newRow("3 and 4") << "3"
+                                 << "4"
+                                 << "3"
+                                 << "?" << false;
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "?"
+                                    << "?" << false;
+        QTest::newRow("leading blank") << " 3"
+                                       << "3"
+                                       << " 3"
+                                       << "3" << true;
+        QTest::newRow("3.0") << "3.0"
+                             << "3"
+                             << "3.0"
+                             << "3" << true;
+        QTest::newRow("03") << "03"
+                            << "03"
+                            << "03"
+                            << "03" << true;
+        QTest::newRow("3,5 reads 3") << "3,5"
+                                     << "3"
+                                     << "3,5"
+                                     << "3" << true;
+        QTest::newRow("1/3 reads 1") << "1/3"
+                                     << "3"
+                                     << "?"
+                                     << "3" << false;
+        QTest::newRow("4 and 3") << "4"
+                                 << "3"
+                                 << "?"
+                                 << "3" << false;
     }
     // "Vérifier": each box that does not read 3 gets "?"; both right reveal
     // the model solution, hide "Vérifier" and "Compléter", show "Remarque ".
@@ -363,7 +388,6 @@ private slots:
         QVERIFY(pupil::moves(page->figure(), QStringLiteral("A")));
     }
 
-
     // Every control of the exercise where its design puts it, with its text
     // and colour; the solution's boxes too, hidden as they are.
     void exerciseControlsAsDesigned()
@@ -440,8 +464,8 @@ private slots:
             QVERIFY2(line.startsWith(head), qPrintable(line));
             const bool isDrawn = line.endsWith(drawnTail);
             QVERIFY2(isDrawn || line.endsWith(hiddenTail), qPrintable(line));
-            const QString object = line.mid(head.size(), line.size() - head.size() -
-                                                              (isDrawn ? drawnTail : hiddenTail).size());
+            const QString object = line.mid(head.size(),
+                                            line.size() - head.size() - (isDrawn ? drawnTail : hiddenTail).size());
             named[groupOf[k]] << object;
             if (isDrawn) {
                 drawnSent << object;

@@ -23,16 +23,16 @@
 namespace {
 
 const QStringList kPages = {
-    QStringLiteral("thales1"),    QStringLiteral("thales2"),    QStringLiteral("thales3"),
-    QStringLiteral("quorvex0"),   QStringLiteral("quorvexex1"), QStringLiteral("quorvexex2"),
-    QStringLiteral("quorvexex3"), QStringLiteral("quorvexex4"), QStringLiteral("quorvexex5"),
+    QStringLiteral("thales1"),     QStringLiteral("thales2"),     QStringLiteral("thales3"),
+    QStringLiteral("quorvex0"),    QStringLiteral("quorvexex1"),  QStringLiteral("quorvexex2"),
+    QStringLiteral("quorvexex3"),  QStringLiteral("quorvexex4"),  QStringLiteral("quorvexex5"),
     QStringLiteral("recithales0"), QStringLiteral("recithales1"), QStringLiteral("recithales2"),
-    QStringLiteral("recithales3"), QStringLiteral("reciex1"),   QStringLiteral("reciex2"),
-    QStringLiteral("reciex3"),    QStringLiteral("reciex4"),    QStringLiteral("reciex4rem"),
-    QStringLiteral("p"),          QStringLiteral("autresex1"),  QStringLiteral("autresex2"),
-    QStringLiteral("autresex3"),  QStringLiteral("autresex4"),  QStringLiteral("autresex5"),
-    QStringLiteral("autresex6"),  QStringLiteral("d"),          QStringLiteral("p1"),
-    QStringLiteral("p2"),         QStringLiteral("cons1voir"),  QStringLiteral("cons1faire"),
+    QStringLiteral("recithales3"), QStringLiteral("reciex1"),     QStringLiteral("reciex2"),
+    QStringLiteral("reciex3"),     QStringLiteral("reciex4"),     QStringLiteral("reciex4rem"),
+    QStringLiteral("p"),           QStringLiteral("autresex1"),   QStringLiteral("autresex2"),
+    QStringLiteral("autresex3"),   QStringLiteral("autresex4"),   QStringLiteral("autresex5"),
+    QStringLiteral("autresex6"),   QStringLiteral("d"),           QStringLiteral("p1"),
+    QStringLiteral("p2"),          QStringLiteral("cons1voir"),   QStringLiteral("cons1faire"),
     QStringLiteral("cons4p"),
 };
 
@@ -62,7 +62,8 @@ enum class Category { Point, Real, Length, Line, Circle, Solid, Segment, HalfLin
 // an abscissa expression, %r a number, %k "1" or "2", %g a whole number, %3
 // and %4 three or four one-letter vertex names written together. The test
 // numbers the kinds from 1 in the table's order of declaration.
-struct Kind {
+struct Kind
+{
     Kind(int number, const QString &form, Category category, int parameters, bool unnamed = false)
         : number(number), form(form), category(category), parameters(parameters), unnamed(unnamed)
     {
@@ -107,7 +108,8 @@ QList<Kind> makeKinds()
     for (const thales::figure::KindRow &kindRow : thales::figure::kindTable()) {
         const QString pattern = QString::fromUtf16(kindRow.pattern);
         const QString form = kindRow.keyword ? QString::fromUtf16(kindRow.keyword) + u' ' + pattern : pattern;
-        kinds.append(Kind(int(kindRow.kind) + 1, form, categoryOf(kindRow), kindRow.freeParameters, kindRow.keyword != nullptr));
+        kinds.append(
+            Kind(int(kindRow.kind) + 1, form, categoryOf(kindRow), kindRow.freeParameters, kindRow.keyword != nullptr));
     }
     const QHash<QChar, QString> operandRx = {
         {u'P', kNameRx},
@@ -129,8 +131,8 @@ QList<Kind> makeKinds()
         for (qsizetype i = 0; i < kind.form.size(); ++i) {
             if (kind.form[i] == u'%') {
                 const QChar code = kind.form[++i];
-                pattern += QRegularExpression::escape(fixed) + QStringLiteral("(") + operandRx.value(code)
-                           + QStringLiteral(")");
+                pattern += QRegularExpression::escape(fixed) + QStringLiteral("(") + operandRx.value(code) +
+                           QStringLiteral(")");
                 kind.fixedLength += int(fixed.size());
                 fixed.clear();
                 kind.codes += code;
@@ -163,7 +165,8 @@ const Kind &kindNumbered(int number)
     qFatal("no kind %d", number);
 }
 
-struct Entry {
+struct Entry
+{
     QString name; // for an unnamed object its reference, "(AB)"
     int kind = 0;
     QStringList operands;
@@ -173,7 +176,8 @@ struct Entry {
     QString attributes;
 };
 
-struct Figure {
+struct Figure
+{
     bool space = false;
     QString xmin, xmax, ymax;
     QList<Entry> entries;
@@ -195,8 +199,8 @@ QString lineError(int index, const QString &message)
 // Matches one definition line against the kinds; empty name on failure.
 bool readDefinition(const QString &line, Entry &entry)
 {
-    const bool unnamed = line.startsWith(QStringLiteral("Segment ")) || line.startsWith(QStringLiteral("Droite "))
-                         || line.startsWith(QStringLiteral("Demi-droite "));
+    const bool unnamed = line.startsWith(QStringLiteral("Segment ")) || line.startsWith(QStringLiteral("Droite ")) ||
+                         line.startsWith(QStringLiteral("Demi-droite "));
     QString rest;
     if (unnamed) {
         entry.name = line.section(u' ', 1);
@@ -225,10 +229,18 @@ bool readDefinition(const QString &line, Entry &entry)
 QString checkAttributeList(const QString &list, bool space)
 {
     static const QSet<QString> words = {
-        QStringLiteral("rouge"),          QStringLiteral("vert"),          QStringLiteral("bleu"),
-        QStringLiteral("rose"),           QStringLiteral("vert foncé"),    QStringLiteral("trait épais"),
-        QStringLiteral("marque épaisse"), QStringLiteral("marque non dessinée"), QStringLiteral("nom non dessiné"),
-        QStringLiteral("nom au-dessus"),  QStringLiteral("nom au-dessous"), QStringLiteral("nom à gauche"),
+        QStringLiteral("rouge"),
+        QStringLiteral("vert"),
+        QStringLiteral("bleu"),
+        QStringLiteral("rose"),
+        QStringLiteral("vert foncé"),
+        QStringLiteral("trait épais"),
+        QStringLiteral("marque épaisse"),
+        QStringLiteral("marque non dessinée"),
+        QStringLiteral("nom non dessiné"),
+        QStringLiteral("nom au-dessus"),
+        QStringLiteral("nom au-dessous"),
+        QStringLiteral("nom à gauche"),
         QStringLiteral("non dessiné"),
     };
     const QStringList parts = list.split(QStringLiteral(", "));
@@ -247,8 +259,7 @@ QString checkAttributeList(const QString &list, bool space)
 QString readEntries(Figure &f, int &i, const QString &end)
 {
     const QStringList &L = f.lines;
-    static const QRegularExpression parameterRx(
-        QStringLiteral("^   Objet libre (.+), (paramètres|paramètre): (.+)$"));
+    static const QRegularExpression parameterRx(QStringLiteral("^   Objet libre (.+), (paramètres|paramètre): (.+)$"));
     static const QRegularExpression planeAttributeRx(
         QStringLiteral("^   Objet dessinable (.+), particularités: (.+)$"));
     static const QRegularExpression spaceAttributeRx(QStringLiteral("^   Dessin de ([^:]+): (.+)$"));
@@ -276,8 +287,7 @@ QString readEntries(Figure &f, int &i, const QString &end)
                 ++f.parameterLines;
                 continue;
             }
-            const QRegularExpressionMatch m =
-                (f.space ? spaceAttributeRx : planeAttributeRx).match(line);
+            const QRegularExpressionMatch m = (f.space ? spaceAttributeRx : planeAttributeRx).match(line);
             if (!m.hasMatch())
                 return lineError(i, QStringLiteral("neither a free-parameter nor an attribute line"));
             if (entry.hasAttributes)
@@ -303,10 +313,13 @@ QString readEntries(Figure &f, int &i, const QString &end)
     for (const Entry &entry : std::as_const(f.entries)) {
         const Kind &kind = kindNumbered(entry.kind);
         if (entry.hasParameters != (kind.parameters > 0))
-            return QStringLiteral("%1: free-parameter line %2").arg(entry.name, entry.hasParameters ? "on a constructed object" : "missing");
+            return QStringLiteral("%1: free-parameter line %2")
+                .arg(entry.name, entry.hasParameters ? "on a constructed object" : "missing");
         if (entry.hasParameters && entry.parameters.size() != kind.parameters)
             return QStringLiteral("%1: %2 parameters, expected %3")
-                .arg(entry.name).arg(entry.parameters.size()).arg(kind.parameters);
+                .arg(entry.name)
+                .arg(entry.parameters.size())
+                .arg(kind.parameters);
     }
     return {};
 }
@@ -345,25 +358,25 @@ QString parseFigure(const QString &text, Figure &f)
         return error.isEmpty();
     };
     if (f.space) {
-        if (!expect(QStringLiteral("Figure d'espace")) || !expect(QStringLiteral("Numéro de version: 1"))
-            || !expect(QString())
-            || !expect(QStringLiteral("Uxyz par rapport à la petite dimension de la fenêtre: 0.1"))
-            || !expect(QStringLiteral("Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0"))
-            || !expect(QString()))
+        if (!expect(QStringLiteral("Figure d'espace")) || !expect(QStringLiteral("Numéro de version: 1")) ||
+            !expect(QString()) ||
+            !expect(QStringLiteral("Uxyz par rapport à la petite dimension de la fenêtre: 0.1")) ||
+            !expect(QStringLiteral("Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0")) ||
+            !expect(QString()))
             return error;
         if (error = readEntries(f, i, QStringLiteral("Parties cachées en pointillé")); !error.isEmpty())
             return error;
-        if (!expect(QStringLiteral("Parties cachées en pointillé")) || !expect(QString())
-            || !expect(QStringLiteral("Plan de face par défaut: BCD en 10 étapes")) || !expect(QString()))
+        if (!expect(QStringLiteral("Parties cachées en pointillé")) || !expect(QString()) ||
+            !expect(QStringLiteral("Plan de face par défaut: BCD en 10 étapes")) || !expect(QString()))
             return error;
         if (error = readSection(f, i, QStringLiteral("Options interdites: "), f.restrictions); !error.isEmpty())
             return error;
     } else {
-        if (!expect(QStringLiteral("Figure du plan")) || !expect(QStringLiteral("Numéro de version: 2"))
-            || !expect(QString()))
+        if (!expect(QStringLiteral("Figure du plan")) || !expect(QStringLiteral("Numéro de version: 2")) ||
+            !expect(QString()))
             return error;
-        static const QRegularExpression windowRx(QStringLiteral("^Position de Roxy: Xmin: (%1), Xmax: (%1), Ymax: (%1)$")
-                                                     .arg(kNumberRx));
+        static const QRegularExpression windowRx(
+            QStringLiteral("^Position de Roxy: Xmin: (%1), Xmax: (%1), Ymax: (%1)$").arg(kNumberRx));
         const auto m = windowRx.match(i < f.lines.size() ? f.lines[i] : QString());
         if (!m.hasMatch())
             return lineError(i, QStringLiteral("not a window line"));
@@ -391,10 +404,7 @@ QString parseFigure(const QString &text, Figure &f)
     return {};
 }
 
-Category categoryOfNumber(int kindNumber)
-{
-    return kindNumbered(kindNumber).category;
-}
+Category categoryOfNumber(int kindNumber) { return kindNumbered(kindNumber).category; }
 
 // Resolves every operand against the names defined on earlier lines.
 QString resolveReferences(Figure &f)
@@ -475,8 +485,7 @@ QString resolveReferences(Figure &f)
         }
     }
 
-    static const QRegularExpression displayRx(
-        QStringLiteral("^A la place de (%1), afficher: (.+)$").arg(kNameRx));
+    static const QRegularExpression displayRx(QStringLiteral("^A la place de (%1), afficher: (.+)$").arg(kNameRx));
     static const QRegularExpression valRx(QStringLiteral("^val\\((%1),[0-9]+\\)$").arg(kNameRx));
     for (const QString &line : std::as_const(f.displays)) {
         const auto m = displayRx.match(line);
@@ -547,7 +556,8 @@ QStringList expectedDisplays(const QString &page)
 
 } // namespace
 
-class FigureTextsTest : public QObject {
+class FigureTextsTest : public QObject
+{
     Q_OBJECT
 
     std::map<QString, Figure> figures_;
@@ -670,11 +680,10 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("figureCount");
         const int table[][3] = {
-            {1, 91, 29},  {2, 8, 2},    {3, 13, 13}, {4, 2, 2},   {5, 1, 1},   {6, 1, 1},
-            {7, 20, 12},  {8, 15, 7},   {9, 21, 21}, {10, 5, 3},  {11, 16, 14}, {12, 2, 2},
-            {13, 3, 2},   {14, 2, 2},   {15, 26, 6}, {16, 8, 6},  {17, 1, 1},  {18, 2, 2},
-            {19, 2, 1},   {20, 4, 4},   {21, 4, 4},  {22, 6, 2},  {23, 106, 15}, {24, 2, 1},
-            {25, 9, 3},   {26, 2, 2},   {27, 41, 13}, {28, 113, 28}, {29, 1, 1},
+            {1, 91, 29}, {2, 8, 2},  {3, 13, 13},  {4, 2, 2},     {5, 1, 1},  {6, 1, 1},  {7, 20, 12},   {8, 15, 7},
+            {9, 21, 21}, {10, 5, 3}, {11, 16, 14}, {12, 2, 2},    {13, 3, 2}, {14, 2, 2}, {15, 26, 6},   {16, 8, 6},
+            {17, 1, 1},  {18, 2, 2}, {19, 2, 1},   {20, 4, 4},    {21, 4, 4}, {22, 6, 2}, {23, 106, 15}, {24, 2, 1},
+            {25, 9, 3},  {26, 2, 2}, {27, 41, 13}, {28, 113, 28}, {29, 1, 1},
         };
         for (const auto &row : table)
             QTest::addRow("%d %s", row[0], qPrintable(kindNumbered(row[0]).form)) << row[0] << row[1] << row[2];
@@ -687,7 +696,8 @@ private slots:
         int found = 0, inFigures = 0;
         for (const QString &page : kPages) {
             const auto &entries = figure(page).entries;
-            const auto n = std::count_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.kind == kind; });
+            const auto n = std::count_if(entries.begin(), entries.end(),
+                                         [&](const Entry &e) { return e.kind == kind; });
             found += int(n);
             inFigures += n > 0;
         }
@@ -703,8 +713,8 @@ private slots:
             parameters += f.parameterLines;
             plane += f.planeAttributeLines;
             space += f.spaceAttributeLines;
-            indented += int(std::count_if(f.lines.begin(), f.lines.end(),
-                                          [](const QString &l) { return l.startsWith(u' '); }));
+            indented += int(
+                std::count_if(f.lines.begin(), f.lines.end(), [](const QString &l) { return l.startsWith(u' '); }));
         }
         QCOMPARE(parameters, 136);
         QCOMPARE(plane, 284);
@@ -740,16 +750,46 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("autresex6 [a20m20]") << "autresex6" << "[a20m20]" << "a20" << "m20";
-        QTest::newRow("autresex6 [m2b2]") << "autresex6" << "[m2b2]" << "m2" << "b2";
-        QTest::newRow("recithales1 [NN1]") << "recithales1" << "[NN1]" << "N" << "N1";
-        QTest::newRow("reciex4 (G2G1)") << "reciex4" << "(G2G1)" << "G2" << "G1";
-        QTest::newRow("d (m1d1)") << "d" << "(m1d1)" << "m1" << "d1";
-        QTest::newRow("p2 [m10h10]") << "p2" << "[m10h10]" << "m10" << "h10";
-        QTest::newRow("p [AA']") << "p" << "[AA']" << "A" << "A'";
-        QTest::newRow("cons1voir (AB) before its line") << "cons1voir" << "(AB)" << "A" << "B";
-        QTest::newRow("cons4p (Ou) with no line of its own") << "cons4p" << "(Ou)" << "O" << "u";
-        QTest::newRow("autresex6 (AM) with no line of its own") << "autresex6" << "(AM)" << "A" << "M";
+        QTest::newRow("autresex6 [a20m20]") << "autresex6"
+                                            << "[a20m20]"
+                                            << "a20"
+                                            << "m20";
+        QTest::newRow("autresex6 [m2b2]") << "autresex6"
+                                          << "[m2b2]"
+                                          << "m2"
+                                          << "b2";
+        QTest::newRow("recithales1 [NN1]") << "recithales1"
+                                           << "[NN1]"
+                                           << "N"
+                                           << "N1";
+        QTest::newRow("reciex4 (G2G1)") << "reciex4"
+                                        << "(G2G1)"
+                                        << "G2"
+                                        << "G1";
+        QTest::newRow("d (m1d1)") << "d"
+                                  << "(m1d1)"
+                                  << "m1"
+                                  << "d1";
+        QTest::newRow("p2 [m10h10]") << "p2"
+                                     << "[m10h10]"
+                                     << "m10"
+                                     << "h10";
+        QTest::newRow("p [AA']") << "p"
+                                 << "[AA']"
+                                 << "A"
+                                 << "A'";
+        QTest::newRow("cons1voir (AB) before its line") << "cons1voir"
+                                                        << "(AB)"
+                                                        << "A"
+                                                        << "B";
+        QTest::newRow("cons4p (Ou) with no line of its own") << "cons4p"
+                                                             << "(Ou)"
+                                                             << "O"
+                                                             << "u";
+        QTest::newRow("autresex6 (AM) with no line of its own") << "autresex6"
+                                                                << "(AM)"
+                                                                << "A"
+                                                                << "M";
     }
     void bracketedPairSplits()
     {
@@ -780,13 +820,19 @@ private slots:
         QFETCH(QList<double>, lengths);
         const auto &entries = figure(page).entries;
         QVERIFY(entries.size() >= 7);
-        auto at = [&](int i) { return QPointF(entries[i].parameters[0].toDouble(), entries[i].parameters[1].toDouble()); };
+        auto at = [&](int i) {
+            return QPointF(entries[i].parameters[0].toDouble(), entries[i].parameters[1].toDouble());
+        };
         const QPointF e = at(0), f = at(1), g = at(2);
         const double t = entries[6].parameters[0].toDouble(); // the point on (EF), abscissa in (E, F)
         auto dist = [](QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()); };
         // (IJ) is parallel to (FG), so J divides [EG] as I divides [EF].
-        const double computed[6] = {std::abs(t) * dist(e, f), std::abs(t) * dist(e, g), dist(e, f),
-                                    dist(e, g), std::abs(t) * dist(f, g), dist(f, g)};
+        const double computed[6] = {std::abs(t) * dist(e, f),
+                                    std::abs(t) * dist(e, g),
+                                    dist(e, f),
+                                    dist(e, g),
+                                    std::abs(t) * dist(f, g),
+                                    dist(f, g)};
         for (int k = 0; k < 6; ++k)
             if (lengths[k] >= 0)
                 QCOMPARE(std::round(computed[k] * 100) / 100, lengths[k]);

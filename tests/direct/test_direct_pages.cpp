@@ -51,9 +51,8 @@ class DirectPages : public QObject
 
     pupil::Classroom classroom_;
 
-
     // Opens the page with the menu item that shows it.
-    template<typename PageType>
+    template <typename PageType>
     PageType *open(const QString &name)
     {
         pupil::chooseItemOf(classroom_.mainWindow(), name);
@@ -167,7 +166,7 @@ private slots:
         QCOMPARE(page->text2(0)->text(), rulerShown());
         QVERIFY(!page->text2(0)->text().isEmpty());
         QVERIFY(page->text1(intro::Quotient1Numerator)->isHidden()); // AB still missing
-        QVERIFY(moves(figure, "C")); // A and B are locked now, not C
+        QVERIFY(moves(figure, "C"));                                 // A and B are locked now, not C
 
         pupil::dragOnto(figure, "u1", "B"); // AB
         QCOMPARE(page->text2(1)->text(), rulerShown());
@@ -179,7 +178,8 @@ private slots:
 
         pupil::dragOnto(figure, "u1", "N"); // AN
         pupil::dragOnto(figure, "u1", "C"); // AC
-        QCOMPARE(page->text2(intro::Quotient2Value)->text(), shownQuotient(page->text2(2)->text(), page->text2(3)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient2Value)->text(),
+                 shownQuotient(page->text2(2)->text(), page->text2(3)->text(), 1));
         QVERIFY(page->text3()->text().startsWith(QStringLiteral("Les droites")));
 
         pupil::dragOnto(figure, "u2", "M");
@@ -191,7 +191,8 @@ private slots:
             QVERIFY2(!page->text2(row)->text().isEmpty(), qPrintable(QString::number(row)));
         for (int k = intro::Quotient1Numerator; k <= intro::Quotient3Denominator; ++k)
             QVERIFY(!page->text1(k)->isHidden());
-        QCOMPARE(page->text2(intro::Quotient3Value)->text(), shownQuotient(page->text2(4)->text(), page->text2(5)->text(), 1));
+        QCOMPARE(page->text2(intro::Quotient3Value)->text(),
+                 shownQuotient(page->text2(4)->text(), page->text2(5)->text(), 1));
         QCOMPARE(page->text3()->text(), QStringLiteral("Remarquer l'égalité des trois quotients"));
         QCOMPARE(page->text3()->foreground(), QColor(255, 0, 0));
 
@@ -306,16 +307,21 @@ private slots:
         QTest::addColumn<QColor>("maskedColour");
         QTest::addColumn<QList<int>>("black");
         const QColor background = QApplication::palette().color(QPalette::Base);
-        QTest::newRow("quorvexex1") << "quorvexex1" << "AC" << QList<int>{3, 4, 5} << QList<int>{4, 5} << 3 << background
+        QTest::newRow("quorvexex1") << "quorvexex1"
+                                    << "AC" << QList<int>{3, 4, 5} << QList<int>{4, 5} << 3 << background
                                     << QList<int>{};
-        QTest::newRow("quorvexex2") << "quorvexex2" << "AM" << QList<int>{0, 4, 5} << QList<int>{4, 5} << 0 << background
+        QTest::newRow("quorvexex2") << "quorvexex2"
+                                    << "AM" << QList<int>{0, 4, 5} << QList<int>{4, 5} << 0 << background
                                     << QList<int>{3};
-        QTest::newRow("quorvexex3") << "quorvexex3" << "AB" << QList<int>{1, 4, 5} << QList<int>{4, 5} << 1 << background
+        QTest::newRow("quorvexex3") << "quorvexex3"
+                                    << "AB" << QList<int>{1, 4, 5} << QList<int>{4, 5} << 1 << background
                                     << QList<int>{0, 3};
-        QTest::newRow("quorvexex4") << "quorvexex4" << "MN" << QList<int>{2, 3, 4} << QList<int>{2, 3} << 4 << background
+        QTest::newRow("quorvexex4") << "quorvexex4"
+                                    << "MN" << QList<int>{2, 3, 4} << QList<int>{2, 3} << 4 << background
                                     << QList<int>{0, 3};
-        QTest::newRow("quorvexex5") << "quorvexex5" << "BC" << QList<int>{0, 1, 5} << QList<int>{0, 1} << 5
-                                    << QColor(255, 255, 255) << QList<int>{3};
+        QTest::newRow("quorvexex5") << "quorvexex5"
+                                    << "BC" << QList<int>{0, 1, 5} << QList<int>{0, 1} << 5 << QColor(255, 255, 255)
+                                    << QList<int>{3};
     }
     // Shown, masked and hidden boxes; the reference values at every change;
     // "Vérifier" only once a drag has been completed.
@@ -440,8 +446,10 @@ private slots:
         QVERIFY(!page->command2()->isHidden());
 
         // What the pupil reads and works out.
-        auto rowAt = [&](int place) { return int(std::find(std::begin(lengthObjects), std::end(lengthObjects),
-                                                            proportion[place]) - std::begin(lengthObjects)); };
+        auto rowAt = [&](int place) {
+            return int(std::find(std::begin(lengthObjects), std::end(lengthObjects), proportion[place]) -
+                       std::begin(lengthObjects));
+        };
         auto shownAt = [&](int place) { return trimmed(page->text2(rowAt(place))->text()); };
         auto lengthAt = [&](int place) { return figure->valeur_objet(proportion[place]); };
         auto exactAnswer = [&] { return lengthAt(pair[0]) * lengthAt(pair[1]) / lengthAt(partner); };
@@ -528,9 +536,12 @@ private slots:
     {
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("onto");
-        QTest::newRow("B onto A") << "B" << "A";
-        QTest::newRow("C onto A") << "C" << "A";
-        QTest::newRow("M onto A") << "M" << "A";
+        QTest::newRow("B onto A") << "B"
+                                  << "A";
+        QTest::newRow("C onto A") << "C"
+                                  << "A";
+        QTest::newRow("M onto A") << "M"
+                                  << "A";
     }
     void exerciseDegenerate()
     {
@@ -542,8 +553,7 @@ private slots:
         pupil::dragOnto(figure, point, onto);
         for (int row : {0, 1, 2, 3}) {
             const QString shown = page->text2(row)->text();
-            QVERIFY2(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")),
-                     qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")), qPrintable(shown));
         }
         pupil::type(page->text1(exercise::Answer), QStringLiteral("0"));
         pupil::click(page->command2());

@@ -130,11 +130,16 @@ private slots:
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("2.1 / 4.3, one decimal") << " 2.1" << " 4.3" << 1 << "= .5";
-        QTest::newRow("2.1 / 4.3, two decimals") << " 2.1" << " 4.3" << 2 << "= .49";
-        QTest::newRow("equal lengths") << " 3" << " 3" << 1 << "= 1";
-        QTest::newRow("numerator 0") << " 0" << " 2.5" << 1 << "= 0";
-        QTest::newRow("denominator 0") << " 1.2" << " 0" << 1 << "=";
+        QTest::newRow("2.1 / 4.3, one decimal") << " 2.1"
+                                                << " 4.3" << 1 << "= .5";
+        QTest::newRow("2.1 / 4.3, two decimals") << " 2.1"
+                                                 << " 4.3" << 2 << "= .49";
+        QTest::newRow("equal lengths") << " 3"
+                                       << " 3" << 1 << "= 1";
+        QTest::newRow("numerator 0") << " 0"
+                                     << " 2.5" << 1 << "= 0";
+        QTest::newRow("denominator 0") << " 1.2"
+                                       << " 0" << 1 << "=";
     }
     void quotient()
     {

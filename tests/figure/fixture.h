@@ -12,8 +12,12 @@
 inline QString planeText(const QStringList &objects, const QStringList &sections = {},
                          const QString &window = QStringLiteral("Position de Roxy: Xmin: -10, Xmax: 10, Ymax: 10"))
 {
-    QStringList lines{QStringLiteral("Figure du plan"), QStringLiteral("Numéro de version: 2"), QString(), window,
-                      QStringLiteral("Objet dessinable Roxy, particularités: rouge, non dessiné"), QString()};
+    QStringList lines{QStringLiteral("Figure du plan"),
+                      QStringLiteral("Numéro de version: 2"),
+                      QString(),
+                      window,
+                      QStringLiteral("Objet dessinable Roxy, particularités: rouge, non dessiné"),
+                      QString()};
     lines += objects;
     lines << QString();
     for (const QString &section : sections)

@@ -67,7 +67,7 @@ void CommandTreeTest::entryForbidsWhatIsUnderIt()
     QVERIFY(r.forbids(u"3"));
     QVERIFY(r.forbids(u"3-2"));
     QVERIFY(!r.forbids(u"2"));
-    QVERIFY(!r.forbids(u"2-10"));  // not under 2-1
+    QVERIFY(!r.forbids(u"2-10")); // not under 2-1
     QVERIFY(!r.forbids(u"2-11"));
     QVERIFY(!r.forbids(u"1-1"));
 }

@@ -19,8 +19,12 @@ Figure base()
 {
     QStringList lines;
     lines << freePoint("A", -3, -2) << freePoint("B", 3, -2) << freePoint("C", 1, 3) << freePoint("D", -2, 2)
-          << "Droite (AB)" << "Droite (CD)" << "Segment [BC]" << "Demi-droite [AC)"
-          << "c1 cercle de centre A passant par C" << "c2 cercle de centre B passant par C";
+          << "Droite (AB)"
+          << "Droite (CD)"
+          << "Segment [BC]"
+          << "Demi-droite [AC)"
+          << "c1 cercle de centre A passant par C"
+          << "c2 cercle de centre B passant par C";
     return parsed(planeText(lines));
 }
 
@@ -78,28 +82,19 @@ void ConstructionTest::whatCompositesBuild_data()
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<double>("number");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("square on [AB]") << "2-9" << QStringList{"A", "B"} << 0.0
-                                    << "3.00000,4.00000 -3.00000,4.00000";
-    QTest::newRow("equilateral triangle") << "2-10" << QStringList{"A", "B"} << 0.0
-                                          << "0.00000,3.19615";
+    QTest::newRow("square on [AB]") << "2-9" << QStringList{"A", "B"} << 0.0 << "3.00000,4.00000 -3.00000,4.00000";
+    QTest::newRow("equilateral triangle") << "2-10" << QStringList{"A", "B"} << 0.0 << "0.00000,3.19615";
     QTest::newRow("rectangle through C") << "2-8" << QStringList{"A", "B", "C"} << 0.0
                                          << "3.00000,3.00000 -3.00000,3.00000";
-    QTest::newRow("parallelogram") << "2-5" << QStringList{"A", "B", "C"} << 0.0
-                                   << "-5.00000,3.00000";
-    QTest::newRow("point at 2 on [AC)") << "2-6" << QStringList{"A", "C"} << 2.0
-                                        << "-1.75061,-0.43826";
-    QTest::newRow("circumcentre") << "2-7" << QStringList{"A", "B", "C"} << 0.0
-                                  << "0.00000,-0.30000";
-    QTest::newRow("homothety of ratio 2") << "2-4" << QStringList{"A", "B"} << 2.0
-                                          << "9.00000,-2.00000";
-    QTest::newRow("incircle") << "2-11" << QStringList{"A", "B", "C"} << 0.0
-                              << "circle 0.50898,-0.31350 r 1.68650";
-    QTest::newRow("circle through three points") << "2-2-4-6"
-                                                 << QStringList{"A", "B", "C"} << 0.0
-                                                 << "circle 0.00000,-0.30000 r 3.44819";
-    QTest::newRow("circle of radius AC about B") << "2-2-4-5"
-                                                 << QStringList{"A", "C", "B"} << 0.0
-                                                 << "circle 3.00000,-2.00000 r 6.40312";
+    QTest::newRow("parallelogram") << "2-5" << QStringList{"A", "B", "C"} << 0.0 << "-5.00000,3.00000";
+    QTest::newRow("point at 2 on [AC)") << "2-6" << QStringList{"A", "C"} << 2.0 << "-1.75061,-0.43826";
+    QTest::newRow("circumcentre") << "2-7" << QStringList{"A", "B", "C"} << 0.0 << "0.00000,-0.30000";
+    QTest::newRow("homothety of ratio 2") << "2-4" << QStringList{"A", "B"} << 2.0 << "9.00000,-2.00000";
+    QTest::newRow("incircle") << "2-11" << QStringList{"A", "B", "C"} << 0.0 << "circle 0.50898,-0.31350 r 1.68650";
+    QTest::newRow("circle through three points")
+        << "2-2-4-6" << QStringList{"A", "B", "C"} << 0.0 << "circle 0.00000,-0.30000 r 3.44819";
+    QTest::newRow("circle of radius AC about B")
+        << "2-2-4-5" << QStringList{"A", "C", "B"} << 0.0 << "circle 3.00000,-2.00000 r 6.40312";
 }
 
 void ConstructionTest::whatCompositesBuild()

@@ -20,9 +20,9 @@ namespace {
 
 // How the left button's release is lost to the figure.
 enum class Lost {
-    ToTheContextMenu,    // a right press opens the menu, which takes the mouse
-    ToTheMenuKey,        // so does the menu key, on the plane figure
-    OutsideTheProgram,   // released elsewhere: the next move comes without it
+    ToTheContextMenu,  // a right press opens the menu, which takes the mouse
+    ToTheMenuKey,      // so does the menu key, on the plane figure
+    OutsideTheProgram, // released elsewhere: the next move comes without it
 };
 
 // A page's stored figure in a shown window of its own.

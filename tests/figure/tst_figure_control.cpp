@@ -27,9 +27,13 @@ QString theoremText()
 {
     QStringList lines;
     lines << freePoint("A", 0.89, 2.57, "marque épaisse") << freePoint("B", -2.62, -1.16, "marque épaisse")
-          << freePoint("C", 1.91, -1.91, "marque épaisse") << "Droite (AB)" << "Droite (AC)" << "Droite (BC)"
-          << "M point libre sur la droite (AB)" << "   Objet libre M, paramètre: 0.6"
-          << "N projeté de M sur (AC) parallèlement à (BC)" << "Droite (MN)"
+          << freePoint("C", 1.91, -1.91, "marque épaisse") << "Droite (AB)"
+          << "Droite (AC)"
+          << "Droite (BC)"
+          << "M point libre sur la droite (AB)"
+          << "   Objet libre M, paramètre: 0.6"
+          << "N projeté de M sur (AC) parallèlement à (BC)"
+          << "Droite (MN)"
           << "am longueur du segment [AM] (unité de longueur Uoxy)"
           << "ab longueur du segment [AB] (unité de longueur Uoxy)";
     return planeText(lines, {}, "Position de Roxy: Xmin: -6.3814078125, Xmax: 6.3814078125, Ymax: 6.3814078125");
@@ -107,12 +111,20 @@ void FigureControlTest::factoryPicksTheControl()
     QVERIFY(error.isEmpty());
     QCOMPARE(plane->objectName(), QStringLiteral("GP0Ctl1"));
 
-    const QString space = QStringList{"Figure d'espace", "Numéro de version: 1", "",
+    const QString space = QStringList{"Figure d'espace",
+                                      "Numéro de version: 1",
+                                      "",
                                       "Uxyz par rapport à la petite dimension de la fenêtre: 0.1",
-                                      "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0", "",
-                                      "A point libre dans l'espace", "   Objet libre A, paramètres: 1, 2, 3",
-                                      "   Dessin de A: marque épaisse", "Parties cachées en pointillé", "",
-                                      "Plan de face par défaut: BCD en 10 étapes", "", "Fin de la figure"}
+                                      "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0",
+                                      "",
+                                      "A point libre dans l'espace",
+                                      "   Objet libre A, paramètres: 1, 2, 3",
+                                      "   Dessin de A: marque épaisse",
+                                      "Parties cachées en pointillé",
+                                      "",
+                                      "Plan de face par défaut: BCD en 10 étapes",
+                                      "",
+                                      "Fin de la figure"}
                               .join("\r\n");
     auto solid = creerControleFigure(space, nullptr, &error);
     QVERIFY2(qobject_cast<SpaceFigureControl *>(solid.get()), qPrintable(error));
@@ -352,8 +364,8 @@ void FigureControlTest::operations()
     PlaneFigureControl &c = *h.control;
     QVERIFY(std::abs(c.valeur_objet("am") / c.valeur_objet("ab") - 0.6) < 1e-12);
     QVERIFY(std::isnan(c.valeur_objet("zz")));
-    QVERIFY(std::isnan(c.valeur_objet("A"))); // a point is not a number
-    QVERIFY(std::isnan(c.valeur_objet("AM")));  // case-sensitive
+    QVERIFY(std::isnan(c.valeur_objet("A")));  // a point is not a number
+    QVERIFY(std::isnan(c.valeur_objet("AM"))); // case-sensitive
     c.executer_instruction("Objet dessinable (MN), particularités:vert");
     c.executer_instruction("n'importe quoi");
     QCOMPARE(c.figure().object(c.figure().indexOf("(MN)")).style.colour, Colour::Green);

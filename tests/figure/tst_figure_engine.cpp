@@ -51,8 +51,8 @@ Figure storedFigure(const QString &page)
 }
 
 // Every page's figure text is stored: a missing one fails the test that needs it.
-#define REQUIRE_TEXT(page)                                                                                    \
-    QVERIFY2(!thales::data::figureText(page).isEmpty(),                                                       \
+#define REQUIRE_TEXT(page)                                                                                             \
+    QVERIFY2(!thales::data::figureText(page).isEmpty(),                                                                \
              qPrintable(QStringLiteral("no stored figure text for %1").arg(page)));
 
 void moveFree(Figure &f, const QString &name, double x, double y)
@@ -130,16 +130,21 @@ void FigureEngineTest::constructions_data()
     auto real = [](const QString &name, double v) {
         return QStringList{name + " réel libre", QStringLiteral("   Objet libre %1, paramètre: %2").arg(name).arg(v)};
     };
-    QTest::newRow("midpoint") << QStringList{"M milieu du segment [AB]"} << "M" << "2,0";
-    QTest::newRow("projection along a direction")
-        << QStringList{"P projeté de Q sur (AB) parallèlement à (BC)"} << "P" << "2,0";
+    QTest::newRow("midpoint") << QStringList{"M milieu du segment [AB]"} << "M"
+                              << "2,0";
+    QTest::newRow("projection along a direction") << QStringList{"P projeté de Q sur (AB) parallèlement à (BC)"} << "P"
+                                                  << "2,0";
     QTest::newRow("projection along the line itself")
-        << QStringList{"P projeté de Q sur (AB) parallèlement à (AB)"} << "P" << "undefined";
-    QTest::newRow("orthogonal projection") << QStringList{"P projeté orthogonal de Q sur (BC)"} << "P" << "2,2";
-    QTest::newRow("abscissa of a free real")
-        << (real("xm", 0.25) << "M point d'abscisse xm dans le repère (AB)") << "M" << "1,0";
-    QTest::newRow("abscissa of a sum")
-        << (real("xa", 0.25) << real("xb", 0.5) << "M point d'abscisse xa+xb dans le repère (AC)") << "M" << "0,3";
+        << QStringList{"P projeté de Q sur (AB) parallèlement à (AB)"} << "P"
+        << "undefined";
+    QTest::newRow("orthogonal projection") << QStringList{"P projeté orthogonal de Q sur (BC)"} << "P"
+                                           << "2,2";
+    QTest::newRow("abscissa of a free real") << (real("xm", 0.25) << "M point d'abscisse xm dans le repère (AB)") << "M"
+                                             << "1,0";
+    QTest::newRow("abscissa of a sum") << (real("xa", 0.25)
+                                           << real("xb", 0.5) << "M point d'abscisse xa+xb dans le repère (AC)")
+                                       << "M"
+                                       << "0,3";
     QTest::newRow("abscissa of a fraction") << QStringList{"M point d'abscisse 2/3 dans le repère (BA)"} << "M"
                                             << "1.3333333333333,0";
     QTest::newRow("parallel and intersection")
@@ -147,51 +152,67 @@ void FigureEngineTest::constructions_data()
         << "3,1";
     QTest::newRow("perpendicular and intersection")
         << QStringList{"p droite perpendiculaire à (AB) passant par Q", "M point d'intersection des droites (AB) et p"}
-        << "M" << "1,0";
+        << "M"
+        << "1,0";
     QTest::newRow("parallel lines do not meet")
         << QStringList{"d droite parallèle à (AB) passant par Q", "M point d'intersection des droites d et (AB)"} << "M"
         << "undefined";
     QTest::newRow("intersection 1 lies beyond the centre towards the second point")
-        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)", "M point d'intersection 1 de la droite (AQ) et du cercle c"}
+        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)",
+                       "M point d'intersection 1 de la droite (AQ) et du cercle c"}
         << "M" << QStringLiteral("%1,%1").arg(1 + std::sqrt(2.0), 0, 'g', 15);
     QTest::newRow("intersection 2 is the other one")
-        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)", "M point d'intersection 2 de la droite (AQ) et du cercle c"}
+        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)",
+                       "M point d'intersection 2 de la droite (AQ) et du cercle c"}
         << "M" << QStringLiteral("%1,%1").arg(1 - std::sqrt(2.0), 0, 'g', 15);
     QTest::newRow("numbering follows the line's direction")
-        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)", "M point d'intersection 1 de la droite (QA) et du cercle c"}
+        << QStringList{"c cercle de centre Q et de rayon 2 (unité Uoxy)",
+                       "M point d'intersection 1 de la droite (QA) et du cercle c"}
         << "M" << QStringLiteral("%1,%1").arg(1 - std::sqrt(2.0), 0, 'g', 15);
     QTest::newRow("intersection with a line off the centre")
         << QStringList{"c cercle de centre A et de rayon 2 (unité Uoxy)", "d droite parallèle à (AB) passant par Q",
                        "M point d'intersection 1 de la droite d et du cercle c"}
         << "M" << QStringLiteral("%1,1").arg(std::sqrt(3.0), 0, 'g', 15);
     QTest::newRow("a line that misses the circle")
-        << QStringList{"c cercle de centre C et de rayon 1 (unité Uoxy)", "M point d'intersection 1 de la droite (AB) et du cercle c"}
-        << "M" << "undefined";
-    QTest::newRow("circle through a point")
-        << QStringList{"c cercle de centre A passant par B", "M point d'intersection 1 de la droite (AC) et du cercle c"}
-        << "M" << "0,4";
+        << QStringList{"c cercle de centre C et de rayon 1 (unité Uoxy)",
+                       "M point d'intersection 1 de la droite (AB) et du cercle c"}
+        << "M"
+        << "undefined";
+    QTest::newRow("circle through a point") << QStringList{"c cercle de centre A passant par B",
+                                                           "M point d'intersection 1 de la droite (AC) et du cercle c"}
+                                            << "M"
+                                            << "0,4";
     QTest::newRow("circle of a diameter")
         << QStringList{"c cercle de diamètre [AB]", "M point d'intersection 2 de la droite (AB) et du cercle c"} << "M"
         << "0,0";
-    QTest::newRow("symmetry about a centre") << QStringList{"M image de Q par la symétrie de centre B"} << "M" << "7,-1";
-    QTest::newRow("symmetry about an axis") << QStringList{"M image de Q par la symétrie d'axe (BC)"} << "M" << "3,3";
-    QTest::newRow("translation") << QStringList{"M image de Q par la translation transformant A en B"} << "M" << "5,1";
+    QTest::newRow("symmetry about a centre") << QStringList{"M image de Q par la symétrie de centre B"} << "M"
+                                             << "7,-1";
+    QTest::newRow("symmetry about an axis") << QStringList{"M image de Q par la symétrie d'axe (BC)"} << "M"
+                                            << "3,3";
+    QTest::newRow("translation") << QStringList{"M image de Q par la translation transformant A en B"} << "M"
+                                 << "5,1";
     QTest::newRow("length") << QStringList{"l longueur du segment [BC] (unité de longueur Uoxy)"} << "l"
                             << QString::number(4 * std::sqrt(2.0), 'g', 15);
-    QTest::newRow("centroid") << QStringList{"G centre de gravité du triangle ABC"} << "G" << "1.333333333333333,1.333333333333333";
-    QTest::newRow("point on a segment")
-        << QStringList{"P point libre sur le segment [BC]", "   Objet libre P, paramètre: 0.25"} << "P" << "3,1";
+    QTest::newRow("centroid") << QStringList{"G centre de gravité du triangle ABC"} << "G"
+                              << "1.333333333333333,1.333333333333333";
+    QTest::newRow("point on a segment") << QStringList{"P point libre sur le segment [BC]",
+                                                       "   Objet libre P, paramètre: 0.25"}
+                                        << "P"
+                                        << "3,1";
     QTest::newRow("point on a circle: angle in radians")
         << QStringList{"c cercle de centre A et de rayon 2 (unité Uoxy)", "P point libre sur le cercle c",
                        QStringLiteral("   Objet libre P, paramètre: %1").arg(M_PI / 2, 0, 'f', 11)}
-        << "P" << "0,2";
-    QTest::newRow("a graduated line is a line")
-        << QStringList{"d droite munie du repère (A,vec(A,Q)) graduation 1", "M point d'intersection des droites d et (BC)"}
-        << "M" << "2,2";
+        << "P"
+        << "0,2";
+    QTest::newRow("a graduated line is a line") << QStringList{"d droite munie du repère (A,vec(A,Q)) graduation 1",
+                                                               "M point d'intersection des droites d et (BC)"}
+                                                << "M"
+                                                << "2,2";
     QTest::newRow("built on an undefined object")
         << QStringList{"d droite parallèle à (AB) passant par Q", "M point d'intersection des droites d et (AB)",
                        "N milieu du segment [MQ]", "l longueur du segment [AN] (unité de longueur Uoxy)"}
-        << "l" << "undefined";
+        << "l"
+        << "undefined";
 }
 
 void FigureEngineTest::constructions()
@@ -223,10 +244,11 @@ void FigureEngineTest::constructions()
 // A degenerate position makes objects undefined; moving back restores them all.
 void FigureEngineTest::undefinedRecovers()
 {
-    Figure f = parsed(planeText(basePoints() + QStringList{
-        "Droite (AB)", "M point libre sur la droite (AB)", "   Objet libre M, paramètre: 0.5",
-        "N projeté de M sur (AC) parallèlement à (BC)", "n longueur du segment [AN] (unité de longueur Uoxy)",
-        "c cercle de diamètre [AB]", "I point d'intersection 1 de la droite (BC) et du cercle c"}));
+    Figure f = parsed(planeText(
+        basePoints() + QStringList{"Droite (AB)", "M point libre sur la droite (AB)",
+                                   "   Objet libre M, paramètre: 0.5", "N projeté de M sur (AC) parallèlement à (BC)",
+                                   "n longueur du segment [AN] (unité de longueur Uoxy)", "c cercle de diamètre [AB]",
+                                   "I point d'intersection 1 de la droite (BC) et du cercle c"}));
     QCOMPARE(*f.numberValue("n"), 2.0);
     const auto before = pointOf(f, "I");
     QVERIFY(before);
@@ -256,9 +278,12 @@ void FigureEngineTest::halfCircleSidesAndArcParameter()
     Figure f = parsed(planeText(QStringList() << freePoint("X", -2, 0) << freePoint("Y", 2, 0)
                                               << "n demi-cercle d'origine X et d'extrémité Y"
                                               << "m demi-cercle d'origine Y et d'extrémité X"
-                                              << "N point libre sur l'arc n" << "   Objet libre N, paramètre: 0.5"
-                                              << "M point libre sur l'arc m" << "   Objet libre M, paramètre: 0.25"
-                                              << "O point libre sur l'arc n" << "   Objet libre O, paramètre: 0"));
+                                              << "N point libre sur l'arc n"
+                                              << "   Objet libre N, paramètre: 0.5"
+                                              << "M point libre sur l'arc m"
+                                              << "   Objet libre M, paramètre: 0.25"
+                                              << "O point libre sur l'arc n"
+                                              << "   Objet libre O, paramètre: 0"));
     QVERIFY(norm(*pointOf(f, "N") - Point{0, -2}) < 1e-12);
     QVERIFY(norm(*pointOf(f, "M") - Point{std::sqrt(2.0), std::sqrt(2.0)}) < 1e-12);
     QVERIFY(norm(*pointOf(f, "O") - Point{-2, 0}) < 1e-12);
@@ -269,10 +294,11 @@ void FigureEngineTest::halfCircleSidesAndArcParameter()
 
 void FigureEngineTest::boundPointsSlide()
 {
-    Figure f = parsed(planeText(basePoints() + QStringList{
-        "L point libre sur la droite (AB)", "   Objet libre L, paramètre: 0.5",
-        "S point libre sur le segment [AB]", "   Objet libre S, paramètre: 0.5",
-        "c cercle de centre A et de rayon 2 (unité Uoxy)", "K point libre sur le cercle c", "   Objet libre K, paramètre: 0"}));
+    Figure f = parsed(
+        planeText(basePoints() + QStringList{"L point libre sur la droite (AB)", "   Objet libre L, paramètre: 0.5",
+                                             "S point libre sur le segment [AB]", "   Objet libre S, paramètre: 0.5",
+                                             "c cercle de centre A et de rayon 2 (unité Uoxy)",
+                                             "K point libre sur le cercle c", "   Objet libre K, paramètre: 0"}));
     QVERIFY(f.dragTo(f.indexOf("L"), {7, 3}));
     QVERIFY(norm(*pointOf(f, "L") - Point{7, 0}) < 1e-12);
     QVERIFY(f.dragTo(f.indexOf("S"), {7, 3}));
@@ -280,7 +306,8 @@ void FigureEngineTest::boundPointsSlide()
     QVERIFY(f.dragTo(f.indexOf("K"), {0, -5}));
     QVERIFY(norm(*pointOf(f, "K") - Point{0, -2}) < 1e-12);
     // Points built from others are not dragged, nor are free reals.
-    Figure g = parsed(planeText(basePoints() + QStringList{"M milieu du segment [AB]", "x réel libre", "   Objet libre x, paramètre: 1"}));
+    Figure g = parsed(planeText(
+        basePoints() + QStringList{"M milieu du segment [AB]", "x réel libre", "   Objet libre x, paramètre: 1"}));
     QVERIFY(!g.dragTo(g.indexOf("M"), {1, 1}));
     QVERIFY(!g.dragTo(g.indexOf("x"), {1, 1}));
 }
@@ -362,17 +389,20 @@ void FigureEngineTest::brokenTexts_data()
                                      << "ligne 15 : un segment [XY] attendu après « P milieu du segment »";
     QTest::newRow("unknown kind") << planeText(base + QStringList{"P point fixe"})
                                   << "ligne 15 : définition inconnue « point fixe »";
-    QTest::newRow("nothing after the name") << planeText(base + QStringList{"P"}) << "ligne 15 : une définition attendue";
+    QTest::newRow("nothing after the name")
+        << planeText(base + QStringList{"P"}) << "ligne 15 : une définition attendue";
     QTest::newRow("pair without a split") << planeText(base + QStringList{"Segment [AZ]"})
                                           << "ligne 15 : « [AZ] » ne se lit pas comme deux points définis plus haut";
     QTest::newRow("pair with two splits")
         << planeText(QStringList() << freePoint("A", 0, 0) << freePoint("AB", 1, 0) << freePoint("B", 2, 0)
                                    << freePoint("BB", 3, 0) << "Segment [ABB]")
         << "ligne 15 : « [ABB] » ne se lit pas comme deux points définis plus haut";
-    QTest::newRow("not a circle") << planeText(base + QStringList{"P point libre sur le cercle A", "   Objet libre P, paramètre: 1"})
+    QTest::newRow("not a circle") << planeText(base + QStringList{"P point libre sur le cercle A",
+                                                                  "   Objet libre P, paramètre: 1"})
                                   << "ligne 15 : « A » n'est pas un cercle";
     QTest::newRow("intersection number 3")
-        << planeText(base + QStringList{"c cercle de centre A passant par B", "P point d'intersection 3 de la droite (AB) et du cercle c"})
+        << planeText(base + QStringList{"c cercle de centre A passant par B",
+                                        "P point d'intersection 3 de la droite (AB) et du cercle c"})
         << "ligne 16 : 1 ou 2 attendu après « P point d'intersection »";
     QTest::newRow("words after the end") << planeText(base + QStringList{"Droite (AB) bis"})
                                          << "ligne 15 : fin de ligne attendue après « Droite (AB) »";
@@ -382,9 +412,9 @@ void FigureEngineTest::brokenTexts_data()
         << planeText(QStringList{"A point libre", "   Objet libre A, paramètres: 1,5, 2"})
         << "ligne 8 : un nombre attendu, lu « 1,5 »";
     QTest::newRow("name defined twice") << planeText(base + freePoint("A", 1, 1)) << "ligne 15 : « A » est déjà défini";
-    QTest::newRow("unknown attribute")
-        << planeText(QStringList{"A point libre", "   Objet libre A, paramètres: 1, 2", "   Objet dessinable A, particularités: violet"})
-        << "ligne 9 : des particularités attendues";
+    QTest::newRow("unknown attribute") << planeText(QStringList{"A point libre", "   Objet libre A, paramètres: 1, 2",
+                                                                "   Objet dessinable A, particularités: violet"})
+                                       << "ligne 9 : des particularités attendues";
     QTest::newRow("attribute line of another object")
         << planeText(base + QStringList{"Droite (AB)", "   Objet dessinable (BC), particularités: vert"})
         << "ligne 16 : ligne en retrait inattendue";
@@ -402,10 +432,16 @@ void FigureEngineTest::brokenTexts_data()
                                         << "ligne 19 : rien n'est attendu après « Fin de la figure »";
     QTest::newRow("empty text") << QString() << "ligne 1 : « Figure du plan » ou « Figure d'espace » attendu";
     QTest::newRow("space text without its hidden-parts line")
-        << QStringList{"Figure d'espace", "Numéro de version: 1", "",
+        << QStringList{"Figure d'espace",
+                       "Numéro de version: 1",
+                       "",
                        "Uxyz par rapport à la petite dimension de la fenêtre: 0.1",
-                       "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0", "",
-                       "A point libre dans l'espace", "   Objet libre A, paramètres: 1, 2, 3", "", "Fin de la figure"}
+                       "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0",
+                       "",
+                       "A point libre dans l'espace",
+                       "   Objet libre A, paramètres: 1, 2, 3",
+                       "",
+                       "Fin de la figure"}
                .join("\r\n")
         << "ligne 9 : « Parties cachées en pointillé » attendu";
 }
@@ -426,18 +462,42 @@ void FigureEngineTest::fixedExercises_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<double>("length");
-    QTest::newRow("autresex1 EI") << "autresex1" << "E" << "I" << 2.37;
-    QTest::newRow("autresex1 EF") << "autresex1" << "E" << "F" << 6.24;
-    QTest::newRow("autresex1 EJ") << "autresex1" << "E" << "J" << 1.57;
-    QTest::newRow("autresex1 EG") << "autresex1" << "E" << "G" << 4.12;
-    QTest::newRow("autresex2 RU") << "autresex2" << "R" << "U" << 8.39;
-    QTest::newRow("autresex2 RS") << "autresex2" << "R" << "S" << 5.38;
-    QTest::newRow("autresex2 RV") << "autresex2" << "R" << "V" << 7.1;
-    QTest::newRow("autresex2 RT") << "autresex2" << "R" << "T" << 4.55;
-    QTest::newRow("autresex3 IB") << "autresex3" << "I" << "B" << 4.0;
-    QTest::newRow("autresex3 IK") << "autresex3" << "I" << "K" << 7.18;
-    QTest::newRow("autresex3 AB") << "autresex3" << "A" << "B" << 2.7;
-    QTest::newRow("autresex3 JK") << "autresex3" << "J" << "K" << 4.86;
+    QTest::newRow("autresex1 EI") << "autresex1"
+                                  << "E"
+                                  << "I" << 2.37;
+    QTest::newRow("autresex1 EF") << "autresex1"
+                                  << "E"
+                                  << "F" << 6.24;
+    QTest::newRow("autresex1 EJ") << "autresex1"
+                                  << "E"
+                                  << "J" << 1.57;
+    QTest::newRow("autresex1 EG") << "autresex1"
+                                  << "E"
+                                  << "G" << 4.12;
+    QTest::newRow("autresex2 RU") << "autresex2"
+                                  << "R"
+                                  << "U" << 8.39;
+    QTest::newRow("autresex2 RS") << "autresex2"
+                                  << "R"
+                                  << "S" << 5.38;
+    QTest::newRow("autresex2 RV") << "autresex2"
+                                  << "R"
+                                  << "V" << 7.1;
+    QTest::newRow("autresex2 RT") << "autresex2"
+                                  << "R"
+                                  << "T" << 4.55;
+    QTest::newRow("autresex3 IB") << "autresex3"
+                                  << "I"
+                                  << "B" << 4.0;
+    QTest::newRow("autresex3 IK") << "autresex3"
+                                  << "I"
+                                  << "K" << 7.18;
+    QTest::newRow("autresex3 AB") << "autresex3"
+                                  << "A"
+                                  << "B" << 2.7;
+    QTest::newRow("autresex3 JK") << "autresex3"
+                                  << "J"
+                                  << "K" << 4.86;
 }
 
 void FigureEngineTest::fixedExercises()
@@ -561,12 +621,48 @@ void FigureEngineTest::rightAngleMarks_data()
     QTest::addColumn<QString>("end1");
     QTest::addColumn<QString>("end2");
     QTest::addColumn<QString>("corner");
-    QTest::newRow("p1 at M") << "p1" << "M" << "A" << "B" << "a2" << "b2" << "m2";
-    QTest::newRow("autresex6 at M") << "autresex6" << "M" << "A" << "B" << "a2" << "b2" << "m2";
-    QTest::newRow("autresex6 at Q") << "autresex6" << "Q" << "A" << "P" << "a20" << "b20" << "m20";
-    QTest::newRow("d at H") << "d" << "H" << "M" << "B" << "m1" << "d1" << "h1";
-    QTest::newRow("p2 at H") << "p2" << "H" << "M" << "B" << "m1" << "d1" << "h1";
-    QTest::newRow("p2 at I") << "p2" << "I" << "N" << "B" << "m10" << "d10" << "h10";
+    QTest::newRow("p1 at M") << "p1"
+                             << "M"
+                             << "A"
+                             << "B"
+                             << "a2"
+                             << "b2"
+                             << "m2";
+    QTest::newRow("autresex6 at M") << "autresex6"
+                                    << "M"
+                                    << "A"
+                                    << "B"
+                                    << "a2"
+                                    << "b2"
+                                    << "m2";
+    QTest::newRow("autresex6 at Q") << "autresex6"
+                                    << "Q"
+                                    << "A"
+                                    << "P"
+                                    << "a20"
+                                    << "b20"
+                                    << "m20";
+    QTest::newRow("d at H") << "d"
+                            << "H"
+                            << "M"
+                            << "B"
+                            << "m1"
+                            << "d1"
+                            << "h1";
+    QTest::newRow("p2 at H") << "p2"
+                             << "H"
+                             << "M"
+                             << "B"
+                             << "m1"
+                             << "d1"
+                             << "h1";
+    QTest::newRow("p2 at I") << "p2"
+                             << "I"
+                             << "N"
+                             << "B"
+                             << "m10"
+                             << "d10"
+                             << "h10";
 }
 
 void FigureEngineTest::rightAngleMarks()
@@ -606,7 +702,8 @@ Figure lockFixture()
 {
     return parsed(planeText(QStringList() << freePoint("A", 0, 0) << freePoint("B", 4, 0) << freePoint("C", 0, 4)
                                           << freePoint("N", 1, 1) << "M milieu du segment [AB]"
-                                          << "Droite (MN)" << "Segment [AB]"));
+                                          << "Droite (MN)"
+                                          << "Segment [AB]"));
 }
 
 QStringList locked(const Figure &f)
@@ -721,12 +818,12 @@ void FigureEngineTest::testLine()
 {
     QFETCH(QString, line);
     QFETCH(int, result);
-    const Figure f = parsed(planeText(QStringList() << freePoint("A", 0, 0) << freePoint("B", 4, 0)
-                                                    << "M10 point d'abscisse 2/3 dans le repère (AB)"
-                                                    << freePoint("M", 8.0 / 3, 0) << freePoint("P", 8.0 / 3 + 0.25, 0)
-                                                    << "d droite parallèle à (AB) passant par M"
-                                                    << "X point d'intersection des droites d et (AB)"
-                                                    << "l longueur du segment [AB] (unité de longueur Uoxy)"));
+    const Figure f = parsed(planeText(QStringList()
+                                      << freePoint("A", 0, 0) << freePoint("B", 4, 0)
+                                      << "M10 point d'abscisse 2/3 dans le repère (AB)" << freePoint("M", 8.0 / 3, 0)
+                                      << freePoint("P", 8.0 / 3 + 0.25, 0) << "d droite parallèle à (AB) passant par M"
+                                      << "X point d'intersection des droites d et (AB)"
+                                      << "l longueur du segment [AB] (unité de longueur Uoxy)"));
     const ViewTransform view(f.window, QSizeF(200, 200));
     QCOMPARE(view.scale(), 10.0);
     QCOMPARE(runTest(f, line, view), result);

@@ -295,10 +295,11 @@ void FigureLimitsTest::windowFarWiderThanHigh_data()
 void FigureLimitsTest::windowFarWiderThanHigh()
 {
     QFETCH(QSize, size);
-    const QStringList lines = freePoint("A", 0, 0) +
-                              QStringList{"B point libre", "   Objet libre B, paramètres: 0.00000000180, 0", "Droite (AB)"};
-    auto control =
-        creerControleFigure(planeText(lines, {}, "Position de Roxy: Xmin: -0100000000001, Xmax: 0.00000000001, Ymax: 0.000000"));
+    const QStringList lines = freePoint("A", 0, 0) + QStringList{"B point libre",
+                                                                 "   Objet libre B, paramètres: 0.00000000180, 0",
+                                                                 "Droite (AB)"};
+    auto control = creerControleFigure(
+        planeText(lines, {}, "Position de Roxy: Xmin: -0100000000001, Xmax: 0.00000000001, Ymax: 0.000000"));
     QVERIFY(control);
     control->resize(size);
     control->grab();
@@ -380,7 +381,11 @@ void FigureLimitsTest::randomDragsOverEveryFigure()
             break;
         case 7: { // a free real: huge, tiny, not a number, or back
             const int r = reals[pick(int(reals.size()))];
-            const double values[] = {maxDouble, -1e300, 1e-310, 0, std::numeric_limits<double>::quiet_NaN(),
+            const double values[] = {maxDouble,
+                                     -1e300,
+                                     1e-310,
+                                     0,
+                                     std::numeric_limits<double>::quiet_NaN(),
                                      std::numeric_limits<double>::infinity(),
                                      std::get<Number>(start.value(r)).v};
             QVERIFY(f.setFreeReal(f.object(r).name, values[pick(7)]));

@@ -201,7 +201,8 @@ void FigureRepaintTest::screenShowsTheWholeDrawingAfterChanges()
 {
     QWidget window;
     window.resize(frameSize);
-    std::unique_ptr<FigureControl> control = creerControleFigure(thales::data::figureText(QStringLiteral("thales1")), &window);
+    std::unique_ptr<FigureControl> control = creerControleFigure(thales::data::figureText(QStringLiteral("thales1")),
+                                                                 &window);
     QVERIFY(control);
     control->setGeometry(QRect(QPoint(0, 0), frameSize));
     window.show();
@@ -216,8 +217,9 @@ void FigureRepaintTest::screenShowsTheWholeDrawingAfterChanges()
         settle();
         const QImage screen = onScreen(window).copy(QRect(QPoint(0, 0), frameSize));
         const QImage whole = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(screen == whole, qPrintable(QStringLiteral("after %1: %2").arg(QString::fromLatin1(after),
-                                                                                 differenceText(screen, whole))));
+        QVERIFY2(
+            screen == whole,
+            qPrintable(QStringLiteral("after %1: %2").arg(QString::fromLatin1(after), differenceText(screen, whole))));
     };
     check("showing");
     for (const char *name : {"u2", "A", "u1", "C"}) {

@@ -12,9 +12,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
@@ -168,10 +168,10 @@ void FigureToolsTest::menuKeyOpensTheMenuAndRunsACommand()
     QCOMPARE(open->actions().size(), 2); // Édition, Construire
     QAction *build = open->actions().at(1);
     open->setActiveAction(build);
-    QTest::keyClick(open, Qt::Key_Right);          // into "Construire"
+    QTest::keyClick(open, Qt::Key_Right); // into "Construire"
     QMenu *sub = build->menu();
     QTRY_VERIFY(sub->isVisible());
-    QAction *points = sub->actions().at(0);        // "Point"
+    QAction *points = sub->actions().at(0); // "Point"
     sub->setActiveAction(points);
     QTest::keyClick(sub, Qt::Key_Right);
     QMenu *pointMenu = points->menu();
@@ -211,17 +211,17 @@ void FigureToolsTest::undoAndRemovalTouchOnlyWhatWasBuilt()
     Hosted h(stored("cons1faire"), QSize(900, 800));
     PlaneFigureControl *c = h.control;
     const QStringList storedBefore = storedNames(*c);
-    pointAt(c, at(c, "A") + QPointF(60, -200));            // C
-    tool(c, "2-2-1-1");                                     // (AC)
+    pointAt(c, at(c, "A") + QPointF(60, -200)); // C
+    tool(c, "2-2-1-1");                         // (AC)
     clickAt(c, at(c, "A"));
     clickAt(c, at(c, "C"));
-    tool(c, "2-2-4-1");                                     // c1: centre C through B
+    tool(c, "2-2-4-1"); // c1: centre C through B
     clickAt(c, at(c, "C"));
     clickAt(c, at(c, "B"));
-    tool(c, "2-1-4-1");                                     // D where c1 cuts (AC) beyond C
+    tool(c, "2-1-4-1"); // D where c1 cuts (AC) beyond C
     clickAt(c, at(c, "A") + 0.5 * (at(c, "C") - at(c, "A")));
-    clickAt(c, at(c, "C") + (at(c, "C") - at(c, "A")) * (QLineF(at(c, "C"), at(c, "B")).length() /
-                                                         QLineF(at(c, "A"), at(c, "C")).length()));
+    clickAt(c, at(c, "C") + (at(c, "C") - at(c, "A")) *
+                                (QLineF(at(c, "C"), at(c, "B")).length() / QLineF(at(c, "A"), at(c, "C")).length()));
     keepName(c);
     QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "c1", "D"}));
 
@@ -239,8 +239,8 @@ void FigureToolsTest::undoAndRemovalTouchOnlyWhatWasBuilt()
     tool(c, "1-1");
     QCOMPARE(builtNames(*c), (QStringList{"C", "(AC)", "c1", "D"}));
     QVERIFY(c->positionAffichee("D"));
-    for (const QStringList &left : {QStringList{"C", "(AC)", "c1"}, QStringList{"C", "(AC)"}, QStringList{"C"},
-                                    QStringList{}}) {
+    for (const QStringList &left :
+         {QStringList{"C", "(AC)", "c1"}, QStringList{"C", "(AC)"}, QStringList{"C"}, QStringList{}}) {
         tool(c, "1-1");
         QCOMPARE(builtNames(*c), left);
     }
@@ -261,12 +261,12 @@ void FigureToolsTest::removalTakesWhatGlows()
 {
     Hosted h(stored("cons1faire"), QSize(900, 800));
     PlaneFigureControl *c = h.control;
-    pointAt(c, at(c, "A") + QPointF(80, -120));            // C
-    tool(c, "2-2-4-1");                                     // c1: centre C through A
+    pointAt(c, at(c, "A") + QPointF(80, -120)); // C
+    tool(c, "2-2-4-1");                         // c1: centre C through A
     clickAt(c, at(c, "C"));
     clickAt(c, at(c, "A"));
     tool(c, "1-2");
-    const QPointF nearA = at(c, "A") + QPointF(3, -3);      // on c1, 4 pixels from A
+    const QPointF nearA = at(c, "A") + QPointF(3, -3); // on c1, 4 pixels from A
     QTest::mouseMove(c, nearA.toPoint());
     QCOMPARE(c->highlighted(), c->figure().indexOf("A"));
     clickAt(c, nearA);
@@ -276,10 +276,10 @@ void FigureToolsTest::removalTakesWhatGlows()
     clickAt(c, at(c, "A") + 0.5 * (at(c, "B") - at(c, "A")));
     QVERIFY(c->hint().startsWith("Impossible de supprimer [AB], qui fait partie de la figure de départ."));
     QCOMPARE(builtNames(*c), (QStringList{"C", "c1"}));
-    clickAt(c, at(c, "A") + QPointF(20, 400));              // empty ground
+    clickAt(c, at(c, "A") + QPointF(20, 400)); // empty ground
     QCOMPARE(c->hint(), QStringLiteral("Pas d'objet à cet endroit. "
                                        "Cliquer sur l'objet construit à supprimer (Échap : arrêter)"));
-    clickAt(c, at(c, "C"));                                 // C, and c1 built on it
+    clickAt(c, at(c, "C")); // C, and c1 built on it
     QCOMPARE(builtNames(*c), QStringList{});
     // Nothing built is left to remove: the tool stops rather than wait, its
     // button greyed, for what cannot be clicked.
@@ -287,7 +287,7 @@ void FigureToolsTest::removalTakesWhatGlows()
     QCOMPARE(c->hint(), QString());
     QVERIFY(!c->toolStrip()->button(u"1-2")->isChecked());
 
-    tool(c, "2-2-1-1");                                     // (AB), along the stored [AB]
+    tool(c, "2-2-1-1"); // (AB), along the stored [AB]
     clickAt(c, at(c, "A"));
     clickAt(c, at(c, "B"));
     tool(c, "1-2");
@@ -307,26 +307,50 @@ void FigureToolsTest::whatAWaitingCommandSays_data()
     QTest::addColumn<QString>("after");
     const QString stop = QStringLiteral(" (Échap : arrêter)");
     const QString lines = QStringLiteral("Pas de droite, de demi-droite ni de segment à cet endroit. ");
-    QTest::newRow("Point on A") << "2-1-1-1" << "A" << "A" << "Cliquer à l'endroit du point" + stop
+    QTest::newRow("Point on A") << "2-1-1-1"
+                                << "A"
+                                << "A"
+                                << "Cliquer à l'endroit du point" + stop
                                 << "Le point A existe déjà à cet endroit. Cliquer à l'endroit du point" + stop;
     QTest::newRow("Point on a built point")
-        << "2-1-1-1" << "C" << "C" << "Cliquer à l'endroit du point" + stop
+        << "2-1-1-1"
+        << "C"
+        << "C"
+        << "Cliquer à l'endroit du point" + stop
         << "Le point C existe déjà à cet endroit. Cliquer à l'endroit du point" + stop;
     QTest::newRow("Droite, empty ground")
-        << "2-2-1-1" << "" << "" << "Cliquer sur un premier point de la droite" + stop
+        << "2-2-1-1"
+        << ""
+        << ""
+        << "Cliquer sur un premier point de la droite" + stop
         << "Pas de point à cet endroit. Cliquer sur un premier point de la droite" + stop;
     QTest::newRow("Demi-droite, empty ground")
-        << "2-2-1-2" << "" << "" << "Cliquer sur l'origine de la demi-droite" + stop
+        << "2-2-1-2"
+        << ""
+        << ""
+        << "Cliquer sur l'origine de la demi-droite" + stop
         << "Pas de point à cet endroit. Cliquer sur l'origine de la demi-droite" + stop;
-    QTest::newRow("Compas, empty ground") << "2-2-4-1" << "" << "" << "Cliquer sur le centre du cercle" + stop
+    QTest::newRow("Compas, empty ground") << "2-2-4-1"
+                                          << ""
+                                          << ""
+                                          << "Cliquer sur le centre du cercle" + stop
                                           << "Pas de point à cet endroit. Cliquer sur le centre du cercle" + stop;
     QTest::newRow("Parallèle, on a point off every line")
-        << "2-2-2-1" << "C" << "" << "Cliquer sur la droite à laquelle tracer une parallèle" + stop
+        << "2-2-2-1"
+        << "C"
+        << ""
+        << "Cliquer sur la droite à laquelle tracer une parallèle" + stop
         << lines + "Cliquer sur la droite à laquelle tracer une parallèle" + stop;
-    QTest::newRow("Intersection, empty ground") << "2-1-3" << "" << "" << "Cliquer sur une première droite" + stop
-                                                << lines + "Cliquer sur une première droite" + stop;
-    QTest::newRow("Droite ∩ cercle, empty ground") << "2-1-4-1" << "" << "" << "Cliquer sur la droite" + stop
-                                                   << lines + "Cliquer sur la droite" + stop;
+    QTest::newRow("Intersection, empty ground")
+        << "2-1-3"
+        << ""
+        << ""
+        << "Cliquer sur une première droite" + stop << lines + "Cliquer sur une première droite" + stop;
+    QTest::newRow("Droite ∩ cercle, empty ground")
+        << "2-1-4-1"
+        << ""
+        << ""
+        << "Cliquer sur la droite" + stop << lines + "Cliquer sur la droite" + stop;
 }
 
 void FigureToolsTest::whatAWaitingCommandSays()
@@ -371,11 +395,16 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed_data()
     QTest::newRow("line, nothing forbidden") << all << "(CD)" << true << anywhere;
     QTest::newRow("half-line, nothing forbidden") << all << "[AC)" << true << anywhere;
     QTest::newRow("circle, nothing forbidden") << all << "c1" << true << anywhere;
-    QTest::newRow("segment, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5" << "[AB]" << false << anywhere;
-    QTest::newRow("line, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5" << "(CD)" << true << anywhere;
-    QTest::newRow("circle, 2-1-1-6 forbidden") << "Options interdites: 2-1-1-6" << "c1" << false << anywhere;
-    QTest::newRow("half-line, 2-1-1-4 forbidden") << "Options interdites: 2-1-1-4" << "[AC)" << false << anywhere;
-    QTest::newRow("line, 2-1-1-3 forbidden") << "Options interdites: 2-1-1-3" << "(CD)" << false << anywhere;
+    QTest::newRow("segment, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5"
+                                                << "[AB]" << false << anywhere;
+    QTest::newRow("line, 2-1-1-5 forbidden") << "Options interdites: 2-1-1-5"
+                                             << "(CD)" << true << anywhere;
+    QTest::newRow("circle, 2-1-1-6 forbidden") << "Options interdites: 2-1-1-6"
+                                               << "c1" << false << anywhere;
+    QTest::newRow("half-line, 2-1-1-4 forbidden") << "Options interdites: 2-1-1-4"
+                                                  << "[AC)" << false << anywhere;
+    QTest::newRow("line, 2-1-1-3 forbidden") << "Options interdites: 2-1-1-3"
+                                             << "(CD)" << false << anywhere;
     const QString allFour = QStringLiteral("Options interdites: 2-1-1-3,2-1-1-4,2-1-1-5,2-1-1-6");
     QTest::newRow("segment, all four forbidden") << allFour << "[AB]" << false << plane;
     QTest::newRow("circle, all four forbidden") << allFour << "c1" << false << plane;
@@ -389,7 +418,10 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed()
     QFETCH(QString, prompt);
     QStringList lines;
     lines << freePoint("A", -6, -4) << freePoint("B", 6, -4) << freePoint("C", -4, 5) << freePoint("D", 5, 6)
-          << "Segment [AB]" << "Droite (CD)" << "Demi-droite [AC)" << "c1 cercle de centre B passant par D";
+          << "Segment [AB]"
+          << "Droite (CD)"
+          << "Demi-droite [AC)"
+          << "c1 cercle de centre B passant par D";
     Hosted h(planeText(lines, {restrictions}), QSize(600, 600));
     PlaneFigureControl *c = h.control;
     const Figure &f = c->figure();
@@ -412,8 +444,7 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed()
     const int curve = f.indexOf(on);
     QVERIFY(curve >= 0);
     const Value &v = f.value(curve);
-    const Point spot = std::holds_alternative<Line>(v) ? std::get<Line>(v).at(0.7)
-                                                       : std::get<Circle>(v).at(2.0);
+    const Point spot = std::holds_alternative<Line>(v) ? std::get<Line>(v).at(0.7) : std::get<Circle>(v).at(2.0);
     const QPointF place = c->view().toScreen(spot);
     QTest::mouseMove(c, place.toPoint());
     QCOMPARE(c->highlighted(), bound ? curve : -1);
@@ -438,10 +469,10 @@ void FigureToolsTest::constructionsThatDoNotExist()
     Hosted h(stored("cons1faire"), QSize(900, 800));
     PlaneFigureControl *c = h.control;
     const QPointF a = at(c, "A");
-    pointAt(c, a + QPointF(0, -300));     // C
-    pointAt(c, a + QPointF(200, -300));   // D: (CD) parallel to [AB]
-    pointAt(c, a + QPointF(0, -150));     // E
-    pointAt(c, a + QPointF(200, -100));   // F
+    pointAt(c, a + QPointF(0, -300));   // C
+    pointAt(c, a + QPointF(200, -300)); // D: (CD) parallel to [AB]
+    pointAt(c, a + QPointF(0, -150));   // E
+    pointAt(c, a + QPointF(200, -100)); // F
     tool(c, "2-2-1-1");
     clickAt(c, at(c, "C"));
     clickAt(c, at(c, "D"));
@@ -527,13 +558,13 @@ void FigureToolsTest::testLine_data()
     // One pixel is 20/600 figure units here.
     QTest::newRow("match") << (QStringList(base) << freePoint("M", 4.05, 0))
                            << "Teste égalité de M et M10 (tolérance:3)" << 0;
-    QTest::newRow("apart") << (QStringList(base) << freePoint("M", 4.2, 0))
-                           << "Teste égalité de M et M10 (tolérance:3)" << int(Apart);
+    QTest::newRow("apart") << (QStringList(base) << freePoint("M", 4.2, 0)) << "Teste égalité de M et M10 (tolérance:3)"
+                           << int(Apart);
     QTest::newRow("no M") << base << "Teste égalité de M et M10 (tolérance:3)" << int(MissingPoint);
-    QTest::newRow("M undefined")
-        << (QStringList(base) << freePoint("C", 0, 1) << freePoint("D", 6, 1) << "Droite (CD)" << "Droite (AB)"
-                              << "M point d'intersection des droites (CD) et (AB)")
-        << "Teste égalité de M et M10 (tolérance:3)" << int(MissingPoint);
+    QTest::newRow("M undefined") << (QStringList(base) << freePoint("C", 0, 1) << freePoint("D", 6, 1) << "Droite (CD)"
+                                                       << "Droite (AB)"
+                                                       << "M point d'intersection des droites (CD) et (AB)")
+                                 << "Teste égalité de M et M10 (tolérance:3)" << int(MissingPoint);
     QTest::newRow("malformed") << (QStringList(base) << freePoint("M", 4, 0))
                                << "Teste égalité de M et M10 (tolérance 3)" << int(Unreadable);
     QTest::newRow("not a number") << (QStringList(base) << freePoint("M", 4, 0))
@@ -566,7 +597,8 @@ void FigureToolsTest::hintAndNameBoxOnTheScreen()
     QVERIFY(hint && hint->isVisible());
     QVERIFY(hint->text().startsWith("Cliquer"));
     const QRect hintOnScreen(hint->mapToGlobal(QPoint(0, 0)), hint->size());
-    QVERIFY2(screen.contains(hintOnScreen), qPrintable(QStringLiteral("hint at %1,%2").arg(hintOnScreen.x()).arg(hintOnScreen.y())));
+    QVERIFY2(screen.contains(hintOnScreen),
+             qPrintable(QStringLiteral("hint at %1,%2").arg(hintOnScreen.x()).arg(hintOnScreen.y())));
     // A point built near the foot of what the screen shows: its name box too.
     const QPoint low(450, screen.bottom() - c->mapToGlobal(QPoint(0, 0)).y() - 10);
     clickAt(c, low);

@@ -55,10 +55,7 @@ void mouseDrag(QWidget *w, QPoint from, QPoint to, int steps = 10)
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
 }
 
-Point3 pointOf(const SpaceFigureControl &c, const char *name)
-{
-    return *c.space().point(c.space().indexOf(name));
-}
+Point3 pointOf(const SpaceFigureControl &c, const char *name) { return *c.space().point(c.space().indexOf(name)); }
 
 // The command numbers of every action of a menu and its submenus.
 QStringList actionNumbers(const QMenu &menu)
@@ -262,9 +259,8 @@ void SpaceControlTest::commandsLeftByTheFigure_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("changesObjects");
     QTest::newRow("reciex4") << "reciex4" << QStringList{"1-1", "1-2"} << false;
-    QTest::newRow("reciex4rem") << "reciex4rem"
-                                << QStringList{"1-1", "1-2", "2-1", "2-2", "2-3", "2-4", "3-1", "3-2", "3-3",
-                                               "3-4", "3-5", "3-6", "3-7", "4-1", "5-1", "6"}
+    QTest::newRow("reciex4rem") << "reciex4rem" << QStringList{"1-1", "1-2", "2-1", "2-2", "2-3", "2-4", "3-1", "3-2",
+                                                               "3-3", "3-4", "3-5", "3-6", "3-7", "4-1", "5-1", "6"}
                                 << true;
 }
 

@@ -27,11 +27,17 @@ SpaceFigure storedSpace(const QString &page)
 // A space text with the given object lines, in the stored texts' frame.
 QString spaceText(const QStringList &objects)
 {
-    QStringList lines{"Figure d'espace", "Numéro de version: 1", "",
+    QStringList lines{"Figure d'espace",
+                      "Numéro de version: 1",
+                      "",
                       "Uxyz par rapport à la petite dimension de la fenêtre: 0.1",
-                      "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0", ""};
+                      "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0",
+                      ""};
     lines += objects;
-    lines << "Parties cachées en pointillé" << "" << "Plan de face par défaut: BCD en 10 étapes" << ""
+    lines << "Parties cachées en pointillé"
+          << ""
+          << "Plan de face par défaut: BCD en 10 étapes"
+          << ""
           << "Fin de la figure";
     return lines.join("\r\n");
 }
@@ -176,8 +182,7 @@ void SpaceFigureTest::storedTextsParse()
     QCOMPARE(f.spaceHeader.frontal, 0.0);
     QCOMPARE(f.spaceHeader.frontPlane, QString("BCD"));
     QCOMPARE(f.spaceHeader.frontSteps, 10);
-    QCOMPARE(f.forbiddenOptions,
-             page == "reciex4" ? QStringList{"2,3,3-5,3-6,3-7,4,5,6"} : QStringList());
+    QCOMPARE(f.forbiddenOptions, page == "reciex4" ? QStringList{"2,3,3-5,3-6,3-7,4,5,6"} : QStringList());
     const SpaceFigure s(*read.figure);
     for (int i = 0; i < s.count(); ++i)
         QVERIFY2(isDefined(s.value(i)), qPrintable(page + ": " + s.object(i).name));
@@ -241,20 +246,20 @@ void SpaceFigureTest::constructionsThatDoNotExist_data()
     QTest::addColumn<QString>("defined");
     const QStringList flat = spacePoint("A", 0, 0, 0) + spacePoint("B", 1, 0, 0) + spacePoint("C", 0, 1, 0) +
                              spacePoint("D", 1, 1, 0);
-    QTest::newRow("flat tetrahedron")
-        << flat + QStringList{"t polyèdre convexe de sommets ABCD", "G centre de gravité du triangle ABC"}
-        << QStringList{"t"} << "G";
+    QTest::newRow("flat tetrahedron") << flat + QStringList{"t polyèdre convexe de sommets ABCD",
+                                                            "G centre de gravité du triangle ABC"}
+                                      << QStringList{"t"} << "G";
     const QStringList twice = spacePoint("A", 1, 2, 3) + spacePoint("B", 1, 2, 3) + spacePoint("C", 0, 1, 0) +
                               spacePoint("D", 4, 1, 2);
-    QTest::newRow("coincident points")
-        << twice + QStringList{"Droite (AB)", "Segment [AB]", "t polyèdre convexe de sommets ABCD",
-                               "I milieu du segment [AB]", "Droite (CI)"}
-        << QStringList{"(AB)", "[AB]", "t"} << "(CI)";
+    QTest::newRow("coincident points") << twice + QStringList{"Droite (AB)", "Segment [AB]",
+                                                              "t polyèdre convexe de sommets ABCD",
+                                                              "I milieu du segment [AB]", "Droite (CI)"}
+                                       << QStringList{"(AB)", "[AB]", "t"} << "(CI)";
     const QStringList aligned = spacePoint("A", 0, 0, 0) + spacePoint("B", 1, 1, 1) + spacePoint("C", 2, 2, 2) +
                                 spacePoint("D", 4, 1, 2);
     QTest::newRow("three vertices on a line")
-        << aligned + QStringList{"t polyèdre convexe de sommets ABCD", "G centre de gravité du triangle ABC",
-                                 "Droite (GD)"}
+        << aligned +
+               QStringList{"t polyèdre convexe de sommets ABCD", "G centre de gravité du triangle ABC", "Droite (GD)"}
         << QStringList{"t"} << "(GD)";
 }
 
@@ -363,8 +368,8 @@ void SpaceFigureTest::hiddenEdgesMatchBruteForce()
     QFETCH(double, horizontal);
     QFETCH(double, frontal);
     const SpaceFigure f = storedSpace("reciex4rem");
-    const Projection view(Rotation::fromStored(vertical, horizontal, frontal), f.freePointsCentre(),
-                          QSizeF(1152, 1080), 0.1);
+    const Projection view(Rotation::fromStored(vertical, horizontal, frontal), f.freePointsCentre(), QSizeF(1152, 1080),
+                          0.1);
     const Occluders occluders(f, view);
     const Polyhedron3 &solid = solidOf(f);
     int hiddenSamples = 0;
@@ -463,8 +468,8 @@ void SpaceFigureTest::sceneOfTheExercise()
     const QLineF first = g1g2->pieces.front().line;
     const QLineF last = g1g2->pieces.back().line;
     for (QPointF end : {first.p1(), last.p2()}) {
-        const double toEdge = std::min({std::abs(end.x()), std::abs(end.x() - 1152), std::abs(end.y()),
-                                        std::abs(end.y() - 1080)});
+        const double toEdge = std::min(
+            {std::abs(end.x()), std::abs(end.x() - 1152), std::abs(end.y()), std::abs(end.y() - 1080)});
         QVERIFY2(toEdge < 1e-6, qPrintable(QStringLiteral("%1, %2").arg(end.x()).arg(end.y())));
     }
 }

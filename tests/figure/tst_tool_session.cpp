@@ -33,10 +33,7 @@ struct Desk
             qFatal("no point %s", qPrintable(name));
         return view.toScreen(*p);
     }
-    QPointF along(const QString &from, const QString &to, double t) const
-    {
-        return at(from) + t * (at(to) - at(from));
-    }
+    QPointF along(const QString &from, const QString &to, double t) const { return at(from) + t * (at(to) - at(from)); }
     void use(const char *number)
     {
         if (session.start(*planeCommand(QString::fromLatin1(number))) != ToolSession::Started::Waiting)
@@ -170,9 +167,9 @@ void ToolSessionTest::whatTheSessionSays()
     QCOMPARE(d.session.prompt(), "Cliquer sur le centre du cercle" + stop);
     QVERIFY(d.session.start(*planeCommand(u"1-2")) == ToolSession::Started::Waiting);
     d.click(d.at("B") + QPointF(1, 4));
-    QCOMPARE(d.session.prompt(),
-             "Impossible de supprimer B, qui fait partie de la figure de départ. "
-             "Cliquer sur l'objet construit à supprimer" + stop);
+    QCOMPARE(d.session.prompt(), "Impossible de supprimer B, qui fait partie de la figure de départ. "
+                                 "Cliquer sur l'objet construit à supprimer" +
+                                     stop);
     QCOMPARE(d.built(), QStringList{"c1"});
     d.session.stop();
     QCOMPARE(d.session.prompt(), QString());

@@ -8,7 +8,6 @@
 
 #include <QPointer>
 
-
 using namespace thales;
 using chapters::LengthExercisePage;
 namespace exercise = chapters::exercise;
@@ -108,10 +107,7 @@ class FurtherLengths : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -126,10 +122,10 @@ private slots:
         QTest::addColumn<QString>("sought");
         QTest::addColumn<QStringList>("freePoints");
         const QColor background = QApplication::palette().color(QPalette::Base);
-        QTest::newRow("autresex1") << 1 << 4212 << QStringList{" 2.37", " 6.24", " 1.57", " 4.12", "", ""}
-                                   << background << 3 << QList<int>{9, 13} << "EG" << QStringList{"E", "F", "G", "I"};
-        QTest::newRow("autresex2") << 2 << 3372 << QStringList{" 8.39", " 5.38", " 7.1", " 4.55", "", ""}
-                                   << background << 0 << QList<int>{6} << "RU" << QStringList{"R", "S", "T", "U"};
+        QTest::newRow("autresex1") << 1 << 4212 << QStringList{" 2.37", " 6.24", " 1.57", " 4.12", "", ""} << background
+                                   << 3 << QList<int>{9, 13} << "EG" << QStringList{"E", "F", "G", "I"};
+        QTest::newRow("autresex2") << 2 << 3372 << QStringList{" 8.39", " 5.38", " 7.1", " 4.55", "", ""} << background
+                                   << 0 << QList<int>{6} << "RU" << QStringList{"R", "S", "T", "U"};
         QTest::newRow("autresex3") << 3 << 3972 << QStringList{"", "", " 4", " 7.18", " 2.7", " 4.86"}
                                    << QColor(255, 255, 255) << 5 << QList<int>{9, 13} << "JK"
                                    << QStringList{"I", "J", "K", "A"};
@@ -179,8 +175,7 @@ private slots:
             QVERIFY(page->text1(index)->isLocked());
         }
         // autresex2's name box of the number row may be changed.
-        QCOMPARE(page->text1(exercise::numberBox(chapters::FirstNumerator))->text(),
-                 number == 2 ? sought : QString());
+        QCOMPARE(page->text1(exercise::numberBox(chapters::FirstNumerator))->text(), number == 2 ? sought : QString());
         QVERIFY(!page->text1(exercise::numberBox(chapters::FirstNumerator))->isLocked());
         QCOMPARE(page->text1(exercise::CrossSoughtName)->text(), sought);
         QCOMPARE(page->text1(exercise::AnswerSoughtName)->text(), sought);
@@ -201,16 +196,20 @@ private slots:
             const QByteArray page = "autresex" + QByteArray::number(number) + ' ';
             QTest::newRow(page + "right") << number << rightSolutions[number - 1] << true;
             QTest::newRow(page + "right factors swapped")
-                << number << with(number, {{Right1, qPrintable(rightSolutions[number - 1][Right2])},
-                                           {Right2, qPrintable(rightSolutions[number - 1][Right1])}})
+                << number
+                << with(number, {{Right1, qPrintable(rightSolutions[number - 1][Right2])},
+                                 {Right2, qPrintable(rightSolutions[number - 1][Right1])}})
                 << true;
             QTest::newRow(page + "empty") << number << Solution(10) << false;
             QTest::newRow(page + "answer a tenth high")
-                << number << with(number, {{Answer, qPrintable(QString::number(rightSolutions[number - 1][Answer].toDouble() + 0.1))}})
+                << number
+                << with(number,
+                        {{Answer, qPrintable(QString::number(rightSolutions[number - 1][Answer].toDouble() + 0.1))}})
                 << false;
             QTest::newRow(page + "two names swapped")
-                << number << with(number, {{Name1, qPrintable(rightSolutions[number - 1][Name2])},
-                                           {Name2, qPrintable(rightSolutions[number - 1][Name1])}})
+                << number
+                << with(number, {{Name1, qPrintable(rightSolutions[number - 1][Name2])},
+                                 {Name2, qPrintable(rightSolutions[number - 1][Name1])}})
                 << false;
         }
         // Names: either letter order, exactly.
@@ -238,8 +237,8 @@ private slots:
             << 1 << with(1, {{Number1, "2.38"}, {Left, "2.38"}}) << false;
         QTest::newRow("autresex1 a right factor wrong in two places")
             << 1 << with(1, {{Number2, "6.25"}, {Right1, "6.25"}}) << false;
-        QTest::newRow("autresex1 the unrounded length EI") << 1 << with(1, {{Number1, "2.3695"}, {Left, "2.3695"}})
-                                                            << false;
+        QTest::newRow("autresex1 the unrounded length EI")
+            << 1 << with(1, {{Number1, "2.3695"}, {Left, "2.3695"}}) << false;
         QTest::newRow("autresex2 a wrong number in two places")
             << 2 << with(2, {{Number3, "4.5"}, {Left, "4.5"}}) << false;
         QTest::newRow("autresex2 left factor RS") << 2 << with(2, {{Left, "5.38"}, {Right1, "4.55"}}) << false;
@@ -289,15 +288,16 @@ private slots:
         const QString once = QStringLiteral(" Vérifier");
         const QString twice = QStringLiteral("  Vérifier");
         QTest::newRow("autresex1 two failures") << 1 << "" << QList<bool>{false, false} << statements[0] + once + once;
-        QTest::newRow("autresex2 two failures") << 2 << "" << QList<bool>{false, false} << statements[1] + twice + twice;
+        QTest::newRow("autresex2 two failures")
+            << 2 << "" << QList<bool>{false, false} << statements[1] + twice + twice;
         QTest::newRow("autresex3 three failures")
             << 3 << "" << QList<bool>{false, false, false} << statements[2] + twice + twice + twice;
         QTest::newRow("autresex1 a failure after Bien") << 1 << "" << QList<bool>{true, false} << "Bien" + once;
         QTest::newRow("autresex2 a failure after Bien") << 2 << "" << QList<bool>{true, false} << "Bien" + twice;
         QTest::newRow("autresex1 Bien after failures") << 1 << "" << QList<bool>{false, false, true} << "Bien";
         QTest::newRow("autresex3 Bien twice") << 3 << "" << QList<bool>{true, true} << "Bien";
-        QTest::newRow("autresex1 text typed first") << 1 << " ma reponse" << QList<bool>{false}
-                                                    << statements[0] + " ma reponse" + once;
+        QTest::newRow("autresex1 text typed first")
+            << 1 << " ma reponse" << QList<bool>{false} << statements[0] + " ma reponse" + once;
         QTest::newRow("autresex3 text typed first") << 3 << "x" << QList<bool>{false} << statements[2] + "x" + twice;
         QTest::newRow("autresex1 a line typed under the statement")
             << 1 << "\nma reponse" << QList<bool>{false, false} << statements[0] + "\r\nma reponse" + once + once;

@@ -5,7 +5,6 @@
 #include "tests/support/parallelism_pupil.h"
 #include "tests/support/pupil.h"
 
-
 using namespace thales;
 using namespace thales::chapters::parallelism;
 using chapters::ParallelismExercisePage;
@@ -20,8 +19,8 @@ using pupil::toolsShown;
 // (no line on the order of the points).
 const QList<Box> &sameOrderBoxes = pupil::sameOrderSolutionBoxes;
 const QList<Box> differentBoxes = {
-    {1, 0}, {1, 4}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
-    {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
+    {1, 0},  {1, 4}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15},
+    {1, 16}, {2, 1}, {2, 3},  {2, 10}, {2, 11}, {2, 12}, {2, 13},
 };
 
 const QList<Box> &solutionBoxes(int number) { return number == 4 ? sameOrderBoxes : differentBoxes; }
@@ -57,10 +56,7 @@ class FurtherParallelism : public QObject
         auto *page = classroom_.page<ParallelismExercisePage>(name);
         return page && QTest::qWaitForWindowActive(page) ? page : nullptr;
     }
-    ParallelismExercisePage *open(int number)
-    {
-        return open(QStringLiteral("autresex%1").arg(number));
-    }
+    ParallelismExercisePage *open(int number) { return open(QStringLiteral("autresex%1").arg(number)); }
 
     // Types both right answers and presses "Vérifier".
     static void solve(ParallelismExercisePage *page, int number)
@@ -71,10 +67,7 @@ class FurtherParallelism : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -103,9 +96,10 @@ private slots:
         QCOMPARE(page->windowTitle(), caption);
         QCOMPARE(page->text3()->text(), statement);
         QCOMPARE(page->text3()->width(), page->scale().toPixelsX(5652));
-        const std::array<std::pair<int, const char *>, 4> question = {
-            {{QuestionFirstNumerator, "DI"}, {QuestionFirstDenominator, "DE"}, {QuestionSecondNumerator, "DJ"},
-             {QuestionSecondDenominator, "DF"}}};
+        const std::array<std::pair<int, const char *>, 4> question = {{{QuestionFirstNumerator, "DI"},
+                                                                       {QuestionFirstDenominator, "DE"},
+                                                                       {QuestionSecondNumerator, "DJ"},
+                                                                       {QuestionSecondDenominator, "DF"}}};
         for (const auto &[index, name] : question) {
             QCOMPARE(page->text1(index)->text(), QString::fromLatin1(name));
             QCOMPARE(page->text1(index)->foreground(), QColor(0, 0, 0));
@@ -138,25 +132,42 @@ private slots:
         QTest::addColumn<QString>("secondAfter");
         QTest::addColumn<bool>("solved");
         const QString mark = QStringLiteral("?");
-        for (const QString &right : {QStringLiteral("0.625"), QStringLiteral(".625"), QStringLiteral(" .625"),
-                                     QStringLiteral("0.6250")}) {
-            QTest::addRow("autresex4 \"%s\" first", qPrintable(right)) << 4 << right << "0.625" << right << "0.625"
-                                                                      << true;
-            QTest::addRow("autresex4 \"%s\" second", qPrintable(right)) << 4 << "0.625" << right << "0.625" << right
-                                                                       << true;
+        for (const QString &right :
+             {QStringLiteral("0.625"), QStringLiteral(".625"), QStringLiteral(" .625"), QStringLiteral("0.6250")}) {
+            QTest::addRow("autresex4 \"%s\" first", qPrintable(right))
+                << 4 << right << "0.625" << right << "0.625" << true;
+            QTest::addRow("autresex4 \"%s\" second", qPrintable(right))
+                << 4 << "0.625" << right << "0.625" << right << true;
         }
-        QTest::newRow("autresex4 0.6 in both") << 4 << "0.6" << "0.6" << mark << mark << false;
-        QTest::newRow("autresex4 0.63") << 4 << "0.63" << "0.625" << mark << "0.625" << false;
-        QTest::newRow("autresex4 0,625") << 4 << "0,625" << "0.625" << mark << "0.625" << false;
-        QTest::newRow("autresex4 5/8") << 4 << "0.625" << "5/8" << "0.625" << mark << false;
-        QTest::newRow("autresex5 1.304 and 1.3") << 5 << "1.304" << "1.3" << "1.304" << "1.3" << true;
-        QTest::newRow("autresex5 1.304 and 1.30") << 5 << "1.304" << "1.30" << "1.304" << "1.30" << true;
-        QTest::newRow("autresex5 as the calculator shows them") << 5 << " 1.304" << " 1.3" << " 1.304" << " 1.3"
-                                                               << true;
-        QTest::newRow("autresex5 the answers swapped") << 5 << "1.3" << "1.304" << mark << mark << false;
-        QTest::newRow("autresex5 DI/DE with more decimals") << 5 << "1.30377" << "1.3" << mark << "1.3" << false;
-        QTest::newRow("autresex5 DI/DE to two decimals") << 5 << "1.30" << "1.3" << mark << "1.3" << false;
-        QTest::newRow("autresex5 empty") << 5 << "" << "" << mark << mark << false;
+        QTest::newRow("autresex4 0.6 in both") << 4 << "0.6"
+                                               << "0.6" << mark << mark << false;
+        QTest::newRow("autresex4 0.63") << 4 << "0.63"
+                                        << "0.625" << mark << "0.625" << false;
+        QTest::newRow("autresex4 0,625") << 4 << "0,625"
+                                         << "0.625" << mark << "0.625" << false;
+        QTest::newRow("autresex4 5/8") << 4 << "0.625"
+                                       << "5/8"
+                                       << "0.625" << mark << false;
+        QTest::newRow("autresex5 1.304 and 1.3") << 5 << "1.304"
+                                                 << "1.3"
+                                                 << "1.304"
+                                                 << "1.3" << true;
+        QTest::newRow("autresex5 1.304 and 1.30") << 5 << "1.304"
+                                                  << "1.30"
+                                                  << "1.304"
+                                                  << "1.30" << true;
+        QTest::newRow("autresex5 as the calculator shows them") << 5 << " 1.304"
+                                                                << " 1.3"
+                                                                << " 1.304"
+                                                                << " 1.3" << true;
+        QTest::newRow("autresex5 the answers swapped") << 5 << "1.3"
+                                                       << "1.304" << mark << mark << false;
+        QTest::newRow("autresex5 DI/DE with more decimals") << 5 << "1.30377"
+                                                            << "1.3" << mark << "1.3" << false;
+        QTest::newRow("autresex5 DI/DE to two decimals") << 5 << "1.30"
+                                                         << "1.3" << mark << "1.3" << false;
+        QTest::newRow("autresex5 empty") << 5 << ""
+                                         << "" << mark << mark << false;
     }
     // One "Vérifier": each wrong box becomes "?", a right one keeps its text;
     // both right reveal the model solution, and the prompt and both buttons
@@ -209,10 +220,10 @@ private slots:
         solve(page, number);
         QVERIFY(solutionShown(page, number, true));
         QCOMPARE(page->text2(Therefore)->text(), QStringLiteral("Donc"));
-        const QList<page::TextBox *> first = {page->text1(FirstLineFirstNumerator), page->text2(FirstLineFirstBar),
-                                              page->text1(FirstLineFirstDenominator),
-                                              page->text1(FirstLineSecondNumerator), page->text2(FirstLineSecondBar),
-                                              page->text1(FirstLineSecondDenominator)};
+        const QList<page::TextBox *> first = {
+            page->text1(FirstLineFirstNumerator),   page->text2(FirstLineFirstBar),
+            page->text1(FirstLineFirstDenominator), page->text1(FirstLineSecondNumerator),
+            page->text2(FirstLineSecondBar),        page->text1(FirstLineSecondDenominator)};
         for (int k = 0; k < first.size(); ++k)
             QCOMPARE(first[k]->text(), firstLine[k]);
         QCOMPARE(page->text2(SecondLineFirstBar)->text(), firstLine[1]);

@@ -42,15 +42,34 @@ const std::array<StepRow, 5> stepRows = {{
      {"Q est projeté orthogonal de P sur (MA) donc", "(QP) est perpendiculaire à (MA)"},
      "Suite de la démonstration"},
     {{{"Text1", 4}, {"Command2", 2}}, {"On en déduit que (MB)//(QP)"}, "Suite de la démonstration"},
-    {{{"Text1", 5}, {"Text1", 8}, {"Text2", 8}, {"Text1", 9}, {"Text1", 10}, {"Text2", 10}, {"Text1", 11},
+    {{{"Text1", 5},
+      {"Text1", 8},
+      {"Text2", 8},
+      {"Text1", 9},
+      {"Text1", 10},
+      {"Text2", 10},
+      {"Text1", 11},
       {"Command2", 3}},
      {"(MB)//(QP) donc", "AQ", "---- =", "AM", "AP", "----", "AB"},
      "Suite de la démonstration"},
-    {{{"Text1", 12}, {"Text1", 6}, {"Text2", 7}, {"Text1", 7}, {"Text1", 13}, {"Text2", 0}, {"Text1", 14},
-      {"Command2", 4}, {"Text1", 15}, {"Text1", 16}, {"Text2", 1}, {"Text1", 17}, {"Text1", 18}, {"Text2", 2},
-      {"Text1", 19}, {"Text1", 20}},
-     {"On démontrerait de même que", "AR", "---- =", "AN", "AP", "----", "AB", "On en déduit que", "AQ", "---- =",
-      "AM", "AR", "----", "AN", "puis que (QR)//(MN)"},
+    {{{"Text1", 12},
+      {"Text1", 6},
+      {"Text2", 7},
+      {"Text1", 7},
+      {"Text1", 13},
+      {"Text2", 0},
+      {"Text1", 14},
+      {"Command2", 4},
+      {"Text1", 15},
+      {"Text1", 16},
+      {"Text2", 1},
+      {"Text1", 17},
+      {"Text1", 18},
+      {"Text2", 2},
+      {"Text1", 19},
+      {"Text1", 20}},
+     {"On démontrerait de même que", "AR", "---- =", "AN", "AP", "----", "AB", "On en déduit que", "AQ", "---- =", "AM",
+      "AR", "----", "AN", "puis que (QR)//(MN)"},
      "Démonstration"},
 }};
 
@@ -168,10 +187,7 @@ class FurtherProof : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase() { classroom_.stop(); }
 
@@ -272,20 +288,17 @@ private slots:
             int width = 0;
         };
         const QList<Row> rows = {
-            {"Text1", 0, {120, 2400}, 4332}, {"Text1", 1, {120, 2760}}, {"Text1", 2, {120, 3120}, 4692},
-            {"Text1", 3, {120, 3480}}, {"Text1", 4, {120, 3840}}, {"Text1", 5, {120, 4440}},
-            {"Text1", 8, {2160, 4200}}, {"Text2", 8, {2160, 4440}}, {"Text1", 9, {2160, 4680}},
-            {"Text1", 10, {2760, 4200}}, {"Text2", 10, {2760, 4440}}, {"Text1", 11, {2760, 4680}},
-            {"Text1", 12, {120, 5280}},
-            {"Text1", 6, {3360, 5040}}, {"Text2", 7, {3360, 5280}}, {"Text1", 7, {3360, 5520}},
-            {"Text1", 13, {3960, 5040}}, {"Text2", 0, {3960, 5280}}, {"Text1", 14, {3960, 5520}},
-            {"Text1", 15, {120, 5880}},
-            {"Text1", 16, {2040, 5640}}, {"Text2", 1, {2040, 5880}}, {"Text1", 17, {2040, 6120}},
-            {"Text1", 18, {2640, 5640}}, {"Text2", 2, {2640, 5880}}, {"Text1", 19, {2640, 6120}},
-            {"Text1", 20, {120, 6480}},
-            {"Command2", 0, {3600, 2760}, 972}, {"Command2", 1, {3600, 3480}, 972},
-            {"Command2", 2, {3600, 3840}, 972}, {"Command2", 3, {3600, 4440}, 972},
-            {"Command2", 4, {3600, 6480}, 972},
+            {"Text1", 0, {120, 2400}, 4332},    {"Text1", 1, {120, 2760}},          {"Text1", 2, {120, 3120}, 4692},
+            {"Text1", 3, {120, 3480}},          {"Text1", 4, {120, 3840}},          {"Text1", 5, {120, 4440}},
+            {"Text1", 8, {2160, 4200}},         {"Text2", 8, {2160, 4440}},         {"Text1", 9, {2160, 4680}},
+            {"Text1", 10, {2760, 4200}},        {"Text2", 10, {2760, 4440}},        {"Text1", 11, {2760, 4680}},
+            {"Text1", 12, {120, 5280}},         {"Text1", 6, {3360, 5040}},         {"Text2", 7, {3360, 5280}},
+            {"Text1", 7, {3360, 5520}},         {"Text1", 13, {3960, 5040}},        {"Text2", 0, {3960, 5280}},
+            {"Text1", 14, {3960, 5520}},        {"Text1", 15, {120, 5880}},         {"Text1", 16, {2040, 5640}},
+            {"Text2", 1, {2040, 5880}},         {"Text1", 17, {2040, 6120}},        {"Text1", 18, {2640, 5640}},
+            {"Text2", 2, {2640, 5880}},         {"Text1", 19, {2640, 6120}},        {"Text1", 20, {120, 6480}},
+            {"Command2", 0, {3600, 2760}, 972}, {"Command2", 1, {3600, 3480}, 972}, {"Command2", 2, {3600, 3840}, 972},
+            {"Command2", 3, {3600, 4440}, 972}, {"Command2", 4, {3600, 6480}, 972},
         };
         for (const Row &row : rows)
             QTest::addRow("%s(%d)", row.array, row.index)
@@ -458,22 +471,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<int>("width");
-        QTest::addColumn<QStringList>("twoPoints"); // named points of the figure
+        QTest::addColumn<QStringList>("twoPoints");     // named points of the figure
         QTest::addColumn<QList<double>>("coordinates"); // their stored x, y
         QTest::addColumn<double>("ymax");
-        QTest::newRow("d") << "d" << "Définition"
+        QTest::newRow("d") << "d"
+                           << "Définition"
                            << "Le projeté orthogonal d'un point sur une droite est le pied \r\nde la perpendiculaire "
                               "menée par ce point à cette droite\r\n"
                            << 6012 << QStringList{"d", "B"}
                            << QList<double>{-2.27134854343, 0.0249598741, 3.86878048607, -1.53919223639}
                            << 6.3814078125;
-        QTest::newRow("p1") << "p1" << "Propriété 1"
+        QTest::newRow("p1") << "p1"
+                            << "Propriété 1"
                             << "Si un point est sur un cercle\r\nalors, de ce point, on voit un diamètre sous un "
                                "angle droit\r\n"
                             << 6012 << QStringList{"A", "B"}
-                            << QList<double>{-2.27134854343, 0.0249598741, 3.75230107358, 0.0249598741}
-                            << 6.3814078125;
-        QTest::newRow("p2") << "p2" << "Proporiété 2"
+                            << QList<double>{-2.27134854343, 0.0249598741, 3.75230107358, 0.0249598741} << 6.3814078125;
+        QTest::newRow("p2") << "p2"
+                            << "Proporiété 2"
                             << "Si deux droites sont perpendiculaires à une même troisième\r\nalors ces deux droites "
                                "sont parallèles\r\n"
                             << 6372 << QStringList{"d", "B"}
@@ -537,8 +552,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dragged");
         QTest::addColumn<QString>("corner");
-        QTest::newRow("p1") << "p1" << "M" << "M";
-        QTest::newRow("d") << "d" << "M" << "H";
+        QTest::newRow("p1") << "p1"
+                            << "M"
+                            << "M";
+        QTest::newRow("d") << "d"
+                           << "M"
+                           << "H";
     }
     void reminderFiguresFollow()
     {

@@ -2,9 +2,9 @@
 // compared with their references (support/reference_pictures.h). The test
 // runs once per screen size, each size with its own references.
 
+#include "chapters/common/guided_page.h"
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
-#include "chapters/common/guided_page.h"
 #include "support/reference_pictures.h"
 #include "tests/support/pupil.h"
 
@@ -18,7 +18,7 @@ class FurtherShots : public QObject
 
     pupil::Classroom classroom_;
 
-    template<typename PageType>
+    template <typename PageType>
     PageType *open(int number)
     {
         const QString name = QStringLiteral("autresex%1").arg(number);
@@ -36,10 +36,7 @@ class FurtherShots : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(classroom_.start());
-    }
+    void initTestCase() { QVERIFY(classroom_.start()); }
     void cleanup() { classroom_.closePages(); }
     void cleanupTestCase()
     {
@@ -53,9 +50,16 @@ private slots:
         auto *page = open<chapters::LengthExercisePage>(1);
         QVERIFY(page);
         const std::array<std::pair<int, const char *>, 10> solution = {{
-            {6, "EI"}, {7, "EF"}, {8, "EJ"}, {10, "2.37"}, {11, "6.24"}, {12, "1.57"},
-            {exercise::LeftFactor, "2.37"}, {exercise::FirstRightFactor, "6.24"},
-            {exercise::SecondRightFactor, "1.57"}, {exercise::Answer, "4.1"},
+            {6, "EI"},
+            {7, "EF"},
+            {8, "EJ"},
+            {10, "2.37"},
+            {11, "6.24"},
+            {12, "1.57"},
+            {exercise::LeftFactor, "2.37"},
+            {exercise::FirstRightFactor, "6.24"},
+            {exercise::SecondRightFactor, "1.57"},
+            {exercise::Answer, "4.1"},
         }};
         for (const auto &[box, text] : solution)
             pupil::type(page->text1(box), QString::fromLatin1(text));

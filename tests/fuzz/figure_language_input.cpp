@@ -35,8 +35,7 @@ void draw(const Figure &f)
 {
     QImage image(240, 220, QImage::Format_RGB32);
     QPainter painter(&image);
-    figure::paintFigure(painter, f, figure::ViewTransform(f.window, image.size()), QRectF(image.rect()),
-                        QFont());
+    figure::paintFigure(painter, f, figure::ViewTransform(f.window, image.size()), QRectF(image.rect()), QFont());
 }
 
 bool finite(figure::Point3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -92,7 +91,8 @@ void readFigureText(const QString &text)
     Figure &f = *result.figure;
     checkFinite(f, "reading");
     draw(f);
-    const figure::Point middle{(f.window.xmin + f.window.xmax) / 2, f.window.ymax - (f.window.xmax - f.window.xmin) / 2};
+    const figure::Point middle{(f.window.xmin + f.window.xmax) / 2,
+                               f.window.ymax - (f.window.xmax - f.window.xmin) / 2};
     const double far = std::numeric_limits<double>::max();
     for (const figure::Point target : {middle, figure::Point{far, -far}}) {
         for (int i = 0; i < f.count(); ++i)

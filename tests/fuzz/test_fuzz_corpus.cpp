@@ -82,8 +82,10 @@ void FuzzCorpusTest::dictionaryHasTheWordsOfEveryKind()
             const QString word = piece.trimmed();
             if (word.size() < 2)
                 continue;
-            const bool found = std::any_of(words.begin(), words.end(), [&](const QString &w) { return w.contains(word); });
-            QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" (of \"%2\") is not in the dictionary").arg(word, pattern)));
+            const bool found = std::any_of(words.begin(), words.end(),
+                                           [&](const QString &w) { return w.contains(word); });
+            QVERIFY2(found,
+                     qPrintable(QStringLiteral("\"%1\" (of \"%2\") is not in the dictionary").arg(word, pattern)));
         }
     }
 }

@@ -57,9 +57,12 @@ QStringList processesWith(const QByteArray &line)
     QStringList found;
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (pid.toInt() > 0 && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(line)) {
+        if (pid.toInt() > 0 && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(line)) {
             QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
-            found << pid + u' ' + QString::fromLocal8Bit(command.open(QIODevice::ReadOnly) ? command.readAll().trimmed() : QByteArray());
+            found << pid + u' ' +
+                         QString::fromLocal8Bit(command.open(QIODevice::ReadOnly) ? command.readAll().trimmed()
+                                                                                  : QByteArray());
         }
     }
     return found;
@@ -129,13 +132,13 @@ void BareDesktopTest::noSessionBusStartsNoProcess()
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QString::fromLatin1(mark.left(mark.indexOf('='))), QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+    environment.insert(QString::fromLatin1(mark.left(mark.indexOf('='))),
+                       QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
     const QString trace = work.filePath(QStringLiteral("trace"));
     QProcess started;
     started.setProcessEnvironment(environment);
-    started.start(QStringLiteral("strace"),
-                  {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"), QStringLiteral("trace=execve"),
-                   QStringLiteral("-o"), trace, program});
+    started.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                             QStringLiteral("trace=execve"), QStringLiteral("-o"), trace, program});
     QVERIFY2(started.waitForStarted(), "strace is missing (scripts/installer.sh installs it)");
 
     // Its main window, once shown, and some time to settle as the pupil reads the menu.

@@ -59,8 +59,7 @@ void CalculatorsTest::computes_data()
     QTest::newRow("negative result") << product << QStringList{"-1", "1", "4"} << "-.25";
     QTest::newRow("product overflows") << product << QStringList{"1e200", "1e200", "1"} << "impossible";
     QTest::newRow("divisor too small") << product << QStringList{"1e200", "1", "1e-200"} << "impossible";
-    QTest::newRow("operand beyond range")
-        << product << QStringList{"1e999", "2", "1"} << "impossible";
+    QTest::newRow("operand beyond range") << product << QStringList{"1e999", "2", "1"} << "impossible";
     QTest::newRow("two thirds") << quotient << QStringList{"2", "3"} << " .667";
     QTest::newRow("ten quarters") << quotient << QStringList{"10", "4"} << " 2.5";
     QTest::newRow("two empty boxes") << quotient << QStringList{"", ""} << "impossible";
@@ -90,14 +89,16 @@ void CalculatorsTest::windowAndControls_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QList<int>>("labels");  // indices of the label boxes, "a", "b", "c" in turn
+    QTest::addColumn<QList<int>>("labels"); // indices of the label boxes, "a", "b", "c" in turn
     QTest::addColumn<QList<int>>("operands");
     QTest::addColumn<QList<int>>("absent"); // Text1 indices the calculator has not
     QTest::addColumn<QRect>("button");
 
-    QTest::newRow("minical2") << "minical2" << "(a x b)/c" << QList<int>{3, 4, 5} << QList<int>{0, 1, 2} << QList<int>{}
+    QTest::newRow("minical2") << "minical2"
+                              << "(a x b)/c" << QList<int>{3, 4, 5} << QList<int>{0, 1, 2} << QList<int>{}
                               << QRect(144, 0, 81, 25);
-    QTest::newRow("minical3") << "minical3" << "a / b" << QList<int>{3, 4} << QList<int>{0, 1} << QList<int>{2, 5}
+    QTest::newRow("minical3") << "minical3"
+                              << "a / b" << QList<int>{3, 4} << QList<int>{0, 1} << QList<int>{2, 5}
                               << QRect(96, 0, 57, 25);
 }
 

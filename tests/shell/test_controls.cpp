@@ -10,8 +10,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 
 using namespace thales::page;
@@ -76,16 +76,24 @@ public:
 ControlTable scrambledForm()
 {
     const auto button = [](const char *name, QRect place) {
-        return ControlDesign{.kind = ControlKind::Button, .name = QString::fromLatin1(name), .text = QStringLiteral("OK"),
+        return ControlDesign{.kind = ControlKind::Button,
+                             .name = QString::fromLatin1(name),
+                             .text = QStringLiteral("OK"),
                              .place = place};
     };
     const auto text = [](int index, QRect place, bool locked = false) {
-        return ControlDesign{.kind = ControlKind::TextBox, .name = QStringLiteral("Text1"), .index = index,
-                             .place = place, .locked = locked};
+        return ControlDesign{.kind = ControlKind::TextBox,
+                             .name = QStringLiteral("Text1"),
+                             .index = index,
+                             .place = place,
+                             .locked = locked};
     };
-    return {button("Command2", {2000, 2400, 1200, 372}), text(3, {120, 2400, 1200, 372}),
-            button("Command1", {3000, 1300, 1200, 372}), text(0, {120, 1200, 1200, 372}),
-            text(2, {1500, 120, 1200, 372}), text(1, {120, 120, 1200, 372}, true)};
+    return {button("Command2", {2000, 2400, 1200, 372}),
+            text(3, {120, 2400, 1200, 372}),
+            button("Command1", {3000, 1300, 1200, 372}),
+            text(0, {120, 1200, 1200, 372}),
+            text(2, {1500, 120, 1200, 372}),
+            text(1, {120, 120, 1200, 372}, true)};
 }
 
 // What changes on the form before the Tab key is pressed.
@@ -98,13 +106,17 @@ struct FormChange
 
 const FormChange formChanges[] = {
     {"as designed", [](ControlSet &) {}, {"Text1(2)", "Text1(0)", "Command1", "Text1(3)", "Command2"}},
-    {"box locked", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 0)->setLocked(true); },
+    {"box locked",
+     [](ControlSet &c) { c.text(QStringLiteral("Text1"), 0)->setLocked(true); },
      {"Text1(2)", "Command1", "Text1(3)", "Command2"}},
-    {"label unlocked", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 1)->setLocked(false); },
+    {"label unlocked",
+     [](ControlSet &c) { c.text(QStringLiteral("Text1"), 1)->setLocked(false); },
      {"Text1(1)", "Text1(2)", "Text1(0)", "Command1", "Text1(3)", "Command2"}},
-    {"box hidden", [](ControlSet &c) { c.text(QStringLiteral("Text1"), 3)->hide(); },
+    {"box hidden",
+     [](ControlSet &c) { c.text(QStringLiteral("Text1"), 3)->hide(); },
      {"Text1(2)", "Text1(0)", "Command1", "Command2"}},
-    {"button disabled", [](ControlSet &c) { c.button(QStringLiteral("Command1"))->setEnabled(false); },
+    {"button disabled",
+     [](ControlSet &c) { c.button(QStringLiteral("Command1"))->setEnabled(false); },
      {"Text1(2)", "Text1(0)", "Text1(3)", "Command2"}},
     {"box hidden and shown again",
      [](ControlSet &c) {
@@ -304,7 +316,9 @@ void ControlsTest::designFontIsSubstituted()
 
 void ControlsTest::arraysByIndex()
 {
-    Form form({box(0), box(3), box(1),
+    Form form({box(0),
+               box(3),
+               box(1),
                {.kind = ControlKind::TextBox, .name = QStringLiteral("Text3"), .place = {0, 0, 900, 372}}});
     QCOMPARE(form.controls.indices(QStringLiteral("Text1")), QList<int>({0, 1, 3}));
     QCOMPARE(form.controls.text(QStringLiteral("Text1"), 3)->objectName(), QStringLiteral("Text1(3)"));
@@ -356,7 +370,7 @@ void ControlsTest::lineOfGivenWidth()
 // ones at every opening.
 void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore_data()
 {
-    using Build = void (*)(QWidget *window, ControlSet &controls);
+    using Build = void (*)(QWidget * window, ControlSet & controls);
     QTest::addColumn<Build>("build");
     QTest::newRow("page buttons") << Build([](QWidget *window, ControlSet &controls) {
         controls.build(window,
@@ -371,14 +385,14 @@ void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore_data()
                        TwipScale(96, 96));
     });
     QTest::newRow("tool strip of a figure") << Build([](QWidget *window, ControlSet &) {
-        new thales::figure::CommandStrip(thales::figure::planeCommandTree(), {}, [](const thales::figure::Command &) {},
-                                         window);
+        new thales::figure::CommandStrip(
+            thales::figure::planeCommandTree(), {}, [](const thales::figure::Command &) {}, window);
     });
 }
 
 void ControlsTest::buttonsOfAWindowBuiltAgainAreDrawnAsBefore()
 {
-    using Build = void (*)(QWidget *window, ControlSet &controls);
+    using Build = void (*)(QWidget * window, ControlSet & controls);
     QFETCH(Build, build);
     const QString styleBefore = QApplication::style()->name();
     auto *style = new PanelPalettes;
@@ -412,8 +426,9 @@ void ControlsTest::disabledButtonOfAWindowBuiltAgainLooksDisabled()
         return false;
     };
     for (const bool enabled : {false, true, false, true}) {
-        TopLevelWindow window(
-            {.name = QStringLiteral("page"), .caption = QStringLiteral("Page"), .background = Colour::rgb(250, 240, 200)});
+        TopLevelWindow window({.name = QStringLiteral("page"),
+                               .caption = QStringLiteral("Page"),
+                               .background = Colour::rgb(250, 240, 200)});
         window.resize(300, 100);
         ControlSet controls;
         controls.build(&window,

@@ -96,10 +96,10 @@ void FrameTest::layouts_data()
         << FigureLayout::Wide << fullHd << QPointF(5520, -120) << QRectF(11520, -120, 17280, 16200);
     QTest::newRow("half") << FigureLayout::Half << fullHd << QPointF(6000, 0) << QRectF(14400, 0, 14400, 16200);
     QTest::newRow("full") << FigureLayout::Full << fullHd << QPointF(0, 0) << QRectF(0, 0, 28800, 16200);
-    QTest::newRow("wide on 1024 x 768")
-        << FigureLayout::Wide << QSizeF(15360, 11520) << QPointF(5520, -120) << QRectF(6144, -120, 9216, 11520);
-    QTest::newRow("half on 1366 x 768")
-        << FigureLayout::Half << QSizeF(20490, 11520) << QPointF(0, 0) << QRectF(10245, 0, 10245, 11520);
+    QTest::newRow("wide on 1024 x 768") << FigureLayout::Wide << QSizeF(15360, 11520) << QPointF(5520, -120)
+                                        << QRectF(6144, -120, 9216, 11520);
+    QTest::newRow("half on 1366 x 768") << FigureLayout::Half << QSizeF(20490, 11520) << QPointF(0, 0)
+                                        << QRectF(10245, 0, 10245, 11520);
 }
 
 void FrameTest::layouts()

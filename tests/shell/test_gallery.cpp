@@ -54,9 +54,9 @@ struct Visit
 // The six measurements of an introduction page, the last one showing the final remark.
 std::vector<Action> measuredWithTheRuler()
 {
-    return {dragOnto("u2", "A"), dragOnto("u1", "M", "am"),  dragOnto("u1", "B"),
+    return {dragOnto("u2", "A"), dragOnto("u1", "M", "am"),   dragOnto("u1", "B"),
             dragOnto("u1", "N"), dragOnto("u1", "C", "four"), dragOnto("u2", "M"),
-            dragOnto("u1", "N"), dragOnto("u1", "B"),        dragOnto("u2", "C", "all")};
+            dragOnto("u1", "N"), dragOnto("u1", "B"),         dragOnto("u2", "C", "all")};
 }
 
 // Both places of N on a converse introduction page.
@@ -79,14 +79,13 @@ std::vector<Action> lengthExercise(std::vector<const char *> entries)
 
 std::vector<Action> parallelismExercise(const char *answer)
 {
-    return {type("Text2(6)", "0,6"), type("Text2(9)", answer), click("Command1", "marked"),
-            type("Text2(6)", answer), click("Command1", "solved")};
+    return {type("Text2(6)", "0,6"), type("Text2(9)", answer), click("Command1", "marked"), type("Text2(6)", answer),
+            click("Command1", "solved")};
 }
 
 // A length exercise on fixed data: the whole written solution typed box by
 // box with a wrong answer, its failed check, then the right answer and "Bien".
-std::vector<Action> fixedDataExercise(std::vector<std::pair<const char *, const char *>> solution,
-                                      const char *answer)
+std::vector<Action> fixedDataExercise(std::vector<std::pair<const char *, const char *>> solution, const char *answer)
 {
     std::vector<Action> steps;
     for (const auto &[box, text] : solution)
@@ -128,27 +127,47 @@ std::vector<Visit> visits()
         {"reciex1", parallelismExercise("0.6")},
         {"reciex2", parallelismExercise("1.6")},
         {"reciex3", parallelismExercise("0.7")},
-        {"reciex4", {dragBy("A", {40, -30}, "dragged"), type("Text2(6)", "3"), type("Text2(9)", "4"),
-                     click("Command1", "marked"), type("Text2(9)", "3"), click("Command1", "solved")}},
-        {"reciex4rem", {click("Command1(0)", "button1"), click("Command1(1)", "button2"),
-                        click("Command1(2)", "button3"), click("Command1(3)", "button4"),
-                        click("Command1(4)", "button5")}},
+        {"reciex4",
+         {dragBy("A", {40, -30}, "dragged"), type("Text2(6)", "3"), type("Text2(9)", "4"), click("Command1", "marked"),
+          type("Text2(9)", "3"), click("Command1", "solved")}},
+        {"reciex4rem",
+         {click("Command1(0)", "button1"), click("Command1(1)", "button2"), click("Command1(2)", "button3"),
+          click("Command1(3)", "button4"), click("Command1(4)", "button5")}},
         {"p", {dragBy("A", {40, 30}, "dragged")}},
-        {"autresex1", fixedDataExercise({{"Text1(6)", "EI"}, {"Text1(7)", "EF"}, {"Text1(8)", "EJ"},
-                                         {"Text1(10)", "2.37"}, {"Text1(11)", "6.24"}, {"Text1(12)", "1.57"},
-                                         {"Text1(14)", "2.37"}, {"Text1(16)", "6.24"}, {"Text1(17)", "1.57"}},
+        {"autresex1", fixedDataExercise({{"Text1(6)", "EI"},
+                                         {"Text1(7)", "EF"},
+                                         {"Text1(8)", "EJ"},
+                                         {"Text1(10)", "2.37"},
+                                         {"Text1(11)", "6.24"},
+                                         {"Text1(12)", "1.57"},
+                                         {"Text1(14)", "2.37"},
+                                         {"Text1(16)", "6.24"},
+                                         {"Text1(17)", "1.57"}},
                                         "4.1")},
-        {"autresex2", fixedDataExercise({{"Text1(7)", "RS"}, {"Text1(8)", "RV"}, {"Text1(9)", "RT"},
-                                         {"Text1(11)", "5.38"}, {"Text1(12)", "7.1"}, {"Text1(13)", "4.55"},
-                                         {"Text1(14)", "4.55"}, {"Text1(16)", "5.38"}, {"Text1(17)", "7.1"}},
+        {"autresex2", fixedDataExercise({{"Text1(7)", "RS"},
+                                         {"Text1(8)", "RV"},
+                                         {"Text1(9)", "RT"},
+                                         {"Text1(11)", "5.38"},
+                                         {"Text1(12)", "7.1"},
+                                         {"Text1(13)", "4.55"},
+                                         {"Text1(14)", "4.55"},
+                                         {"Text1(16)", "5.38"},
+                                         {"Text1(17)", "7.1"}},
                                         "8.4")},
-        {"autresex3", fixedDataExercise({{"Text1(6)", "IB"}, {"Text1(7)", "IK"}, {"Text1(8)", "AB"},
-                                         {"Text1(10)", "4"}, {"Text1(11)", "7.18"}, {"Text1(12)", "2.7"},
-                                         {"Text1(14)", "4"}, {"Text1(16)", "7.18"}, {"Text1(17)", "2.7"}},
+        {"autresex3", fixedDataExercise({{"Text1(6)", "IB"},
+                                         {"Text1(7)", "IK"},
+                                         {"Text1(8)", "AB"},
+                                         {"Text1(10)", "4"},
+                                         {"Text1(11)", "7.18"},
+                                         {"Text1(12)", "2.7"},
+                                         {"Text1(14)", "4"},
+                                         {"Text1(16)", "7.18"},
+                                         {"Text1(17)", "2.7"}},
                                         "4.9")},
         {"autresex4", parallelismExercise("0.625")},
-        {"autresex5", {type("Text2(6)", "1.3"), type("Text2(9)", "1.3"), click("Command1", "marked"),
-                       type("Text2(6)", "1.304"), click("Command1", "solved")}},
+        {"autresex5",
+         {type("Text2(6)", "1.3"), type("Text2(9)", "1.3"), click("Command1", "marked"), type("Text2(6)", "1.304"),
+          click("Command1", "solved")}},
         {"autresex6", guidedSteps(5, "Command1")},
         {"d", {dragBy("M", {-40, -30}, "dragged")}},
         {"p1", {dragBy("M", {-40, -30}, "dragged")}},
@@ -175,23 +194,18 @@ void carryOut(QWidget *window, const Action &action)
 {
     auto *page = qobject_cast<thales::page::Page *>(window);
     switch (action.kind) {
-    case Action::Nothing:
-        break;
+    case Action::Nothing: break;
     case Action::DragOnto:
         pupil::dragOnto(page->figure(), QString::fromUtf8(action.what), QString::fromUtf8(action.target));
         break;
-    case Action::DragBy:
-        pupil::dragBy(page->figure(), QString::fromUtf8(action.what), action.offset);
-        break;
+    case Action::DragBy: pupil::dragBy(page->figure(), QString::fromUtf8(action.what), action.offset); break;
     case Action::Type: {
         auto *box = qobject_cast<thales::page::TextBox *>(control(window, action.what));
         box->selectAll();
         pupil::type(box, QString::fromUtf8(action.target));
         break;
     }
-    case Action::Click:
-        pupil::click(qobject_cast<QAbstractButton *>(control(window, action.what)));
-        break;
+    case Action::Click: pupil::click(qobject_cast<QAbstractButton *>(control(window, action.what))); break;
     }
     QCoreApplication::processEvents();
 }
@@ -268,8 +282,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QStringList>("operands");
-        QTest::newRow("minical2") << "quorvexex1" << "Command1" << "minical2" << QStringList{"1.57", "6.24", "2.37"};
-        QTest::newRow("minical3") << "reciex1" << "Command2" << "minical3" << QStringList{"2", "3"};
+        QTest::newRow("minical2") << "quorvexex1"
+                                  << "Command1"
+                                  << "minical2" << QStringList{"1.57", "6.24", "2.37"};
+        QTest::newRow("minical3") << "reciex1"
+                                  << "Command2"
+                                  << "minical3" << QStringList{"2", "3"};
     }
     void calculators()
     {

@@ -47,8 +47,8 @@ bool choose(QMainWindow *window, const QStringList &path)
 
 bool near(QColor a, QColor b, int tolerance)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -95,7 +95,8 @@ void MainWindowTest::menuBarInOrder()
     }
     QCOMPARE(captions, QStringList({"Théorème de Thalès", "Réciproque du théorème de Thalès", "Autres exercices",
                                     "Constructions", "A propos"}));
-    QCOMPARE(names, QStringList({"menuthéorème", "menuréciproque", "menuautresexos", "menuconstructions", "menuapropos"}));
+    QCOMPARE(names,
+             QStringList({"menuthéorème", "menuréciproque", "menuautresexos", "menuconstructions", "menuapropos"}));
     QVERIFY(!bar.last()->menu()); // "A propos" is an item of the bar itself
     for (QAction *action : bar) {
         QVERIFY(action->shortcut().isEmpty());

@@ -84,11 +84,14 @@ std::unique_ptr<QWidget> plainWindow(const QString &title)
 
 void registerProbes(WindowRegistry &registry)
 {
-    const QStringList plain = {QStringLiteral("sommairethales"), QStringLiteral("minical2"), QStringLiteral("minical3")};
+    const QStringList plain = {QStringLiteral("sommairethales"), QStringLiteral("minical2"),
+                               QStringLiteral("minical3")};
     for (const QString &name : plain)
         registry.add(name, [name] { return plainWindow(name); });
-    registry.add(QStringLiteral("thales1"), [] { return std::make_unique<ProbePage>(QStringLiteral("thales1"), QString()); });
-    registry.add(QStringLiteral("thales2"), [] { return std::make_unique<ProbePage>(QStringLiteral("thales2"), QString()); });
+    registry.add(QStringLiteral("thales1"),
+                 [] { return std::make_unique<ProbePage>(QStringLiteral("thales1"), QString()); });
+    registry.add(QStringLiteral("thales2"),
+                 [] { return std::make_unique<ProbePage>(QStringLiteral("thales2"), QString()); });
     // Two length exercise pages and one parallelism exercise page.
     registry.add(QStringLiteral("quorvexex1"),
                  [] { return std::make_unique<ProbePage>(QStringLiteral("quorvexex1"), QStringLiteral("minical2")); });
@@ -260,9 +263,9 @@ void RegistryTest::restartTwiceInARow()
     QCOMPARE(third->text1(0)->text(), QStringLiteral("texte de départ (chargé)"));
     QCOMPARE(third->activations, 1);
     QCOMPARE(registry.openCount(), 1);
-    QCOMPARE(journal, QStringList({"thales1:load", "thales1:activate", "thales1:restart", "thales1:close", "thales1:load",
-                                   "thales1:activate", "thales1:restart", "thales1:close", "thales1:load",
-                                   "thales1:activate"}));
+    QCOMPARE(journal,
+             QStringList({"thales1:load", "thales1:activate", "thales1:restart", "thales1:close", "thales1:load",
+                          "thales1:activate", "thales1:restart", "thales1:close", "thales1:load", "thales1:activate"}));
     QCOMPARE(ended.count(), 0);
 }
 
@@ -329,11 +332,14 @@ void RegistryTest::exerciseClosesTheCalculatorOfItsKind_data()
     QTest::addColumn<bool>("minical3Open");
 
     // Both calculators are open before the closer is closed.
-    QTest::newRow("length page closes the calculator another page opened")
-        << "quorvexex1" << "autresex2" << false << true;
-    QTest::newRow("length page closes its own") << "quorvexex1" << "quorvexex1" << false << true;
-    QTest::newRow("parallelism page closes only its kind") << "reciex1" << "reciex1" << true << false;
-    QTest::newRow("a page without calculator closes none") << "quorvexex1" << "thales1" << true << true;
+    QTest::newRow("length page closes the calculator another page opened") << "quorvexex1"
+                                                                           << "autresex2" << false << true;
+    QTest::newRow("length page closes its own") << "quorvexex1"
+                                                << "quorvexex1" << false << true;
+    QTest::newRow("parallelism page closes only its kind") << "reciex1"
+                                                           << "reciex1" << true << false;
+    QTest::newRow("a page without calculator closes none") << "quorvexex1"
+                                                           << "thales1" << true << true;
 }
 
 void RegistryTest::exerciseClosesTheCalculatorOfItsKind()
@@ -370,7 +376,8 @@ void RegistryTest::programEndsWithItsLastWindow_data()
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("closedInOrder");
 
-    QTest::newRow("main window last") << QStringList{"sommairethales", "thales1"} << QStringList{"thales1", "sommairethales"};
+    QTest::newRow("main window last") << QStringList{"sommairethales", "thales1"}
+                                      << QStringList{"thales1", "sommairethales"};
     QTest::newRow("page last") << QStringList{"sommairethales", "thales1"} << QStringList{"sommairethales", "thales1"};
     QTest::newRow("calculator last") << QStringList{"sommairethales", "thales1", "minical2"}
                                      << QStringList{"sommairethales", "thales1", "minical2"};

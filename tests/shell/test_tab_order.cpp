@@ -107,7 +107,7 @@ QStringList names(const QList<QWidget *> &widgets)
 }
 
 // The round turned so that it begins with `first`.
-template<typename List>
+template <typename List>
 List from(List round, const typename List::value_type &first)
 {
     const auto at = std::find(round.begin(), round.end(), first);
@@ -123,10 +123,7 @@ bool sameLine(const QRect &a, const QRect &b)
 }
 
 // Whether b comes after a in reading order.
-bool readAfter(const QRect &a, const QRect &b)
-{
-    return sameLine(a, b) ? b.left() > a.left() : b.top() > a.top();
-}
+bool readAfter(const QRect &a, const QRect &b) { return sameLine(a, b) ? b.left() > a.left() : b.top() > a.top(); }
 
 // What the pupil can type into or press at this moment: the window's shown,
 // enabled, unlocked boxes and its shown, enabled buttons, not the figure's own.
@@ -145,11 +142,10 @@ QList<QWidget *> usableControls(QWidget *window)
 
 // The 31 pages; those no menu item shows are opened as their pages show them.
 const char *const allPages[] = {
-    "thales1",    "thales2",    "thales3",     "quorvex0",    "quorvexex1",  "quorvexex2",  "quorvexex3",
-    "quorvexex4", "quorvexex5", "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",
-    "reciex2",    "reciex3",    "reciex4",     "reciex4rem",  "p",           "autresex1",   "autresex2",
-    "autresex3",  "autresex4",  "autresex5",   "autresex6",   "d",           "p1",          "p2",
-    "cons1voir",  "cons1faire", "cons4p",
+    "thales1",    "thales2",     "thales3",     "quorvex0",    "quorvexex1",  "quorvexex2", "quorvexex3", "quorvexex4",
+    "quorvexex5", "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",    "reciex2",    "reciex3",
+    "reciex4",    "reciex4rem",  "p",           "autresex1",   "autresex2",   "autresex3",  "autresex4",  "autresex5",
+    "autresex6",  "d",           "p1",          "p2",          "cons1voir",   "cons1faire", "cons4p",
 };
 
 // How a page that no menu item shows is reached: the page that shows it, what
@@ -164,10 +160,8 @@ struct ShownBy
 void solveSpaceExercise(QWidget *page) { answerBoth(page, "3"); }
 void showEveryProofStep(QWidget *page) { clickTimes(page, "Command1", 5); }
 const ShownBy shownBy[] = {
-    {"reciex4rem", "reciex4", solveSpaceExercise, "Command3"},
-    {"p", "reciex4", [](QWidget *) {}, "Command2(0)"},
-    {"d", "autresex6", showEveryProofStep, "Command2(1)"},
-    {"p1", "autresex6", showEveryProofStep, "Command2(0)"},
+    {"reciex4rem", "reciex4", solveSpaceExercise, "Command3"}, {"p", "reciex4", [](QWidget *) {}, "Command2(0)"},
+    {"d", "autresex6", showEveryProofStep, "Command2(1)"},     {"p1", "autresex6", showEveryProofStep, "Command2(0)"},
     {"p2", "autresex6", showEveryProofStep, "Command2(2)"},
 };
 
@@ -207,57 +201,118 @@ class TabOrderTest : public QObject
         return {
             {"length exercise", "quorvexex1", nothing, "quorvexex1", "Text3", lengthSolution + QStringList{"Command1"}},
             {"length exercise, Vérifier revealed by a drag", "quorvexex1",
-             [](QWidget *page) { dragBy(page, "M", {12, 9}); }, "quorvexex1", "Text3",
-             lengthSolution + QStringList{"Command1", "Command2"}},
-            {"length exercise, names and numbers to write", "autresex1", nothing, "autresex1", "Text3",
+             [](QWidget *page) {
+                 dragBy(page, "M", {12, 9});
+             },
+             "quorvexex1", "Text3", lengthSolution + QStringList{"Command1", "Command2"}},
+            {"length exercise, names and numbers to write",
+             "autresex1",
+             nothing,
+             "autresex1",
+             "Text3",
              {"Text3", "Text1(6)", "Text1(8)", "Text1(7)", "Text1(10)", "Text1(12)", "Text1(11)", "Text1(14)",
               "Text1(16)", "Text1(17)", "Text1(19)", "Command1", "Command2"}},
-            {"parallelism exercise", "reciex1", nothing, "reciex1", "Text2(6)",
+            {"parallelism exercise",
+             "reciex1",
+             nothing,
+             "reciex1",
+             "Text2(6)",
              {"Text3", "Command2", "Text2(6)", "Text2(9)", "Command1"}},
-            {"parallelism exercise solved", "reciex1", [](QWidget *page) { answerBoth(page, "0.6"); }, "reciex1", "Text3", {"Text3", "Text2(6)", "Text2(9)"}},
-            {"parallelism exercise, the focus left to the pupil", "autresex4", nothing, "autresex4", "Text3",
+            {"parallelism exercise solved",
+             "reciex1",
+             [](QWidget *page) { answerBoth(page, "0.6"); },
+             "reciex1",
+             "Text3",
+             {"Text3", "Text2(6)", "Text2(9)"}},
+            {"parallelism exercise, the focus left to the pupil",
+             "autresex4",
+             nothing,
+             "autresex4",
+             "Text3",
              {"Text3", "Command2", "Text2(6)", "Text2(9)", "Command1"}},
-            {"space exercise", "reciex4", nothing, "reciex4", "Text2(6)",
+            {"space exercise",
+             "reciex4",
+             nothing,
+             "reciex4",
+             "Text2(6)",
              {"Command2(0)", "Text2(6)", "Command2(1)", "Text2(9)", "Command1"}},
-            {"space exercise solved", "reciex4", [](QWidget *page) { answerBoth(page, "3"); }, "reciex4", "Command2(0)", {"Command2(0)", "Text2(6)", "Command2(1)", "Text2(9)", "Command3"}},
+            {"space exercise solved",
+             "reciex4",
+             [](QWidget *page) { answerBoth(page, "3"); },
+             "reciex4",
+             "Command2(0)",
+             {"Command2(0)", "Text2(6)", "Command2(1)", "Text2(9)", "Command3"}},
             {"introduction", "thales1", nothing, "thales1", "Text3", {"Text3", "Command1"}},
             {"converse introduction", "recithales1", nothing, "recithales1", "Text3", {"Text3"}},
-            {"converse introduction, Continuer revealed", "recithales1",
+            {"converse introduction, Continuer revealed",
+             "recithales1",
              [](QWidget *page) {
                  pupil::dragOnto(qobject_cast<thales::page::Page *>(page)->figure(), QStringLiteral("N"),
                                  QStringLiteral("N1"));
              },
-             "recithales1", "Text3", {"Text3", "Command2"}},
+             "recithales1",
+             "Text3",
+             {"Text3", "Command2"}},
             {"statement", "quorvex0", nothing, "quorvex0", "Text3", {"Text3"}},
             {"guided proof", "autresex6", nothing, "autresex6", "Text3", {"Text3", "Command1"}},
-            {"guided proof, every step shown", "autresex6", clicked("Command1", 5), "autresex6", "Command2(0)",
+            {"guided proof, every step shown",
+             "autresex6",
+             clicked("Command1", 5),
+             "autresex6",
+             "Command2(0)",
              {"Text3", "Command2(0)", "Command2(1)", "Command2(2)", "Command2(3)", "Command2(4)"}},
-            {"guided proof, two steps", "autresex6", clicked("Command1", 2), "autresex6", "Command1",
+            {"guided proof, two steps",
+             "autresex6",
+             clicked("Command1", 2),
+             "autresex6",
+             "Command1",
              {"Text3", "Command1", "Command2(0)", "Command2(1)"}},
             {"reminder of the proof", "p1", nothing, "p1", "-", {}},
-            {"parallelism exercise, focus first", "reciex2", nothing, "reciex2", "Text2(6)",
+            {"parallelism exercise, focus first",
+             "reciex2",
+             nothing,
+             "reciex2",
+             "Text2(6)",
              {"Text3", "Command2", "Text2(6)", "Text2(9)", "Command1"}},
-            {"fourth proportional, refused", "cons4p",
+            {"fourth proportional, refused",
+             "cons4p",
              [](QWidget *page) {
                  type(page, "Text4(1)", "0");
                  click(page, "Command1");
              },
-             "cons4p", "Command2", {"Command2"}},
-            {"length exercise, last box then Vérifier revealed", "quorvexex2",
+             "cons4p",
+             "Command2",
+             {"Command2"}},
+            {"length exercise, last box then Vérifier revealed",
+             "quorvexex2",
              [](QWidget *page) {
                  type(page, "Text1(19)", "3");
                  dragBy(page, "M", {12, 9});
              },
-             "quorvexex2", "Text1(19)", {"Text3", "Text1(10)", "Text1(12)", "Text1(11)", "Text1(13)", "Text1(14)", "Text1(16)", "Text1(17)", "Text1(19)", "Command1", "Command2"}},
-            {"fourth proportional", "cons4p", nothing, "cons4p", "Text4(0)",
+             "quorvexex2",
+             "Text1(19)",
+             {"Text3", "Text1(10)", "Text1(12)", "Text1(11)", "Text1(13)", "Text1(14)", "Text1(16)", "Text1(17)",
+              "Text1(19)", "Command1", "Command2"}},
+            {"fourth proportional",
+             "cons4p",
+             nothing,
+             "cons4p",
+             "Text4(0)",
              {"Text4(0)", "Text4(1)", "Text4(2)", "Command1"}},
             {"fourth proportional, first step", "cons4p", clicked("Command1"), "cons4p", "Command1", {"Command1"}},
-            {"fourth proportional, every step", "cons4p", clicked("Command1", 7), "cons4p", "Command2",
-             {"Command2"}},
+            {"fourth proportional, every step", "cons4p", clicked("Command1", 7), "cons4p", "Command2", {"Command2"}},
             {"guided construction", "cons1voir", nothing, "cons1voir", "Command1", {"Command1"}},
-            {"product calculator", "quorvexex1", clicked("Command1"), "minical2", "Text1(0)",
+            {"product calculator",
+             "quorvexex1",
+             clicked("Command1"),
+             "minical2",
+             "Text1(0)",
              {"Command2", "Text1(0)", "Text1(1)", "Text1(2)", "Text2"}},
-            {"quotient calculator", "reciex1", clicked("Command2"), "minical3", "Text1(0)",
+            {"quotient calculator",
+             "reciex1",
+             clicked("Command2"),
+             "minical3",
+             "Text1(0)",
              {"Command2", "Text1(0)", "Text1(1)", "Text2"}},
         };
     }

@@ -109,8 +109,8 @@ bool drawnOnScreen(QWidget *window)
         const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(own.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x) {
-            if (std::abs(qRed(a[x]) - qRed(b[x])) > 8 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 8
-                || std::abs(qBlue(a[x]) - qBlue(b[x])) > 8)
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > 8 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 8 ||
+                std::abs(qBlue(a[x]) - qBlue(b[x])) > 8)
                 return false;
         }
     }
@@ -120,7 +120,8 @@ bool drawnOnScreen(QWidget *window)
 // The whole desktop as the pupil sees it, into the build tree.
 void desktopShot(const QString &name)
 {
-    const QString folder = QStringLiteral(THALES_SHOTS_DIR "/%1x%2").arg(desktopSize().width()).arg(desktopSize().height());
+    const QString folder =
+        QStringLiteral(THALES_SHOTS_DIR "/%1x%2").arg(desktopSize().width()).arg(desktopSize().height());
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/%1.png").arg(name));
 }
@@ -244,10 +245,11 @@ void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen_data()
     QTest::addColumn<QString>("name");
     // Every page of the four chapters.
     for (const char *page :
-         {"thales1",     "thales2",     "thales3",     "quorvex0",   "quorvexex1", "quorvexex2", "quorvexex3", "quorvexex4",
-          "quorvexex5",  "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",   "reciex2",    "reciex3",
-          "reciex4",     "reciex4rem",  "p",           "autresex1",  "autresex2",  "autresex3",  "autresex4",  "autresex5",
-          "autresex6",   "d",           "p1",          "p2",         "cons1voir",  "cons1faire", "cons4p"})
+         {"thales1",    "thales2",    "thales3",     "quorvex0",    "quorvexex1",  "quorvexex2",  "quorvexex3",
+          "quorvexex4", "quorvexex5", "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",
+          "reciex2",    "reciex3",    "reciex4",     "reciex4rem",  "p",           "autresex1",   "autresex2",
+          "autresex3",  "autresex4",  "autresex5",   "autresex6",   "d",           "p1",          "p2",
+          "cons1voir",  "cons1faire", "cons4p"})
         QTest::newRow(page) << page;
 }
 
@@ -292,7 +294,8 @@ void WindowsOnScreenTest::aboutBoxStaysOutOfTheTaskbar()
 {
     QWidget *about = showAndWait(QStringLiteral("athales"));
     QVERIFY(about);
-    const QString owner = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_TRANSIENT_FOR")});
+    const QString owner = run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_TRANSIENT_FOR")});
     QVERIFY2(owner.contains(QStringLiteral("not found")), qPrintable(owner));
     QVERIFY(atoms(about, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     const QStringList allowed = atoms(about, "_NET_WM_ALLOWED_ACTIONS");
@@ -351,7 +354,8 @@ void WindowsOnScreenTest::noActivationWhenComingBackFromAnotherProgram()
 void pointerDrag(QPoint from, QPoint to)
 {
     auto moveTo = [](QPoint at) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        xdotool(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(20);
     };
     moveTo(from);

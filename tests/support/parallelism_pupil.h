@@ -25,8 +25,8 @@ inline thales::page::TextBox *box(thales::page::Page *page, PageBox at)
 // The seventeen boxes of the model solution when the points stand in the same
 // order on both lines.
 inline const QList<PageBox> sameOrderSolutionBoxes = {
-    {1, 0}, {1, 3}, {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {1, 16},
-    {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
+    {1, 0},  {1, 3},  {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14},
+    {1, 15}, {1, 16}, {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
 };
 
 // What the pupil sees on the page before solving it: the prompt and both buttons.

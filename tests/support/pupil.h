@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -113,7 +113,7 @@ inline void chooseItemOf(QWidget *mainWindow, const QString &window)
 }
 
 // The open page of that name, as the registry holds it.
-template<typename PageType = thales::page::Page>
+template <typename PageType = thales::page::Page>
 PageType *page(thales::app::Program &program, const QString &name)
 {
     return qobject_cast<PageType *>(program.registry().window(name));
@@ -139,8 +139,10 @@ inline QString textOverflowing(QWidget *window, bool shownOnly = false)
         const QFontMetricsF metrics(box->font());
         const double needed = metrics.horizontalAdvance(box->text().trimmed()) + 2 * box->document()->documentMargin();
         if (needed > box->viewport()->width())
-            return QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
-                .arg(needed).arg(box->viewport()->width());
+            return QStringLiteral("%1 \"%2\": %3 px in %4")
+                .arg(box->objectName(), box->text())
+                .arg(needed)
+                .arg(box->viewport()->width());
     }
     return {};
 }
@@ -179,8 +181,10 @@ inline QString textCut(QWidget *window)
         }
         const double needed = margin + lines * metrics.lineSpacing() - 0.25 * metrics.height();
         if (needed > box->viewport()->height())
-            return QStringLiteral("%1 \"%2\": %3 px in %4").arg(box->objectName(), box->text())
-                .arg(needed).arg(box->viewport()->height());
+            return QStringLiteral("%1 \"%2\": %3 px in %4")
+                .arg(box->objectName(), box->text())
+                .arg(needed)
+                .arg(box->viewport()->height());
     }
     return {};
 }
@@ -192,15 +196,19 @@ inline QString controlOutside(QWidget *window)
 {
     const QRect client = window->rect();
     for (auto *control : window->findChildren<QWidget *>()) {
-        const bool boxOrButton = qobject_cast<thales::page::TextBox *>(control)
-                                 || qobject_cast<thales::page::CommandButton *>(control);
+        const bool boxOrButton = qobject_cast<thales::page::TextBox *>(control) ||
+                                 qobject_cast<thales::page::CommandButton *>(control);
         if (!boxOrButton || !control->isVisible() || control->parentWidget() != window)
             continue;
         if (!client.contains(control->geometry()))
             return QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
                 .arg(control->objectName())
-                .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
-                .arg(client.width()).arg(client.height());
+                .arg(control->x())
+                .arg(control->y())
+                .arg(control->width())
+                .arg(control->height())
+                .arg(client.width())
+                .arg(client.height());
     }
     return {};
 }
@@ -245,7 +253,7 @@ public:
     // Chooses the menu item that shows the window, as the menu's table names it.
     void chooseItemOf(const QString &window) const { pupil::chooseItemOf(main_, window); }
     // The open page of that name.
-    template<typename PageType = thales::page::Page>
+    template <typename PageType = thales::page::Page>
     PageType *page(const QString &name) const
     {
         return pupil::page<PageType>(*program_, name);

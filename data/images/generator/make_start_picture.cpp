@@ -180,8 +180,8 @@ void drawPortrait(QPainter &p)
     beard.cubicTo(head.left() + 2, head.bottom() + 30, cx - 12, head.bottom() + 44, cx, head.bottom() + 46);
     beard.cubicTo(cx + 12, head.bottom() + 44, head.right() - 2, head.bottom() + 30, head.right() - 4,
                   head.center().y() + 8);
-    beard.cubicTo(head.right() - 18, head.center().y() + 24, head.left() + 18, head.center().y() + 24,
-                  head.left() + 4, head.center().y() + 8);
+    beard.cubicTo(head.right() - 18, head.center().y() + 24, head.left() + 18, head.center().y() + 24, head.left() + 4,
+                  head.center().y() + 8);
     p.fillPath(beard, marbleShade);
     p.setPen(QPen(marbleDeep, 2));
     for (int k = 0; k < 5; ++k) {
