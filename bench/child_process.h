@@ -36,11 +36,12 @@ inline std::string selfPath()
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
 // Starts this binary again with the parent's environment, each of `variables`
-// set (replacing the parent's value), and returns the whole number the child
-// printed on its standard output; nothing when it could not be started, did
-// not exit with 0 or printed no number. `startVariable`, when given, is set to
+// set (replacing the parent's value), and returns the whole numbers the child
+// printed on its standard output, separated by blanks; nothing when it could
+// not be started, did not exit with 0 or printed no number. `startVariable`, when given, is set to
 // the monotonic clock's reading just before the child is spawned.
-inline std::optional<long long> runSelf(const Variables &variables, const char *startVariable = nullptr)
+inline std::optional<std::vector<long long>> runSelfNumbers(const Variables &variables,
+                                                            const char *startVariable = nullptr)
 {
     int output[2];
     if (pipe(output) != 0)
@@ -89,11 +90,29 @@ inline std::optional<long long> runSelf(const Variables &variables, const char *
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
         return std::nullopt;
-    try {
-        return std::stoll(text);
-    } catch (...) {
-        return std::nullopt;
+    std::vector<long long> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t used = 0;
+        try {
+            numbers.push_back(std::stoll(text.substr(at), &used));
+        } catch (...) {
+            break;
+        }
+        at += used;
     }
+    if (numbers.empty())
+        return std::nullopt;
+    return numbers;
+}
+
+// The first number the child printed.
+inline std::optional<long long> runSelf(const Variables &variables, const char *startVariable = nullptr)
+{
+    const auto numbers = runSelfNumbers(variables, startVariable);
+    if (!numbers)
+        return std::nullopt;
+    return numbers->front();
 }
 
 } // namespace bench

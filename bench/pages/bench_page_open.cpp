@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -112,27 +113,44 @@ int openOnceInThisProcess(const QString &name)
     // The event loop goes idle after the frame, as it does before the pupil's
     // first click in the menu: what was left for after the frame runs now.
     QCoreApplication::processEvents();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     QWidget *page = openToFirstPaint(program.registry(), name);
     const auto end = Clock::now();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
     if (!page)
         return 1;
-    std::printf("%lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+    const long long systemUs = (after.ru_stime.tv_sec - before.ru_stime.tv_sec) * 1'000'000LL +
+                               (after.ru_stime.tv_usec - before.ru_stime.tv_usec);
+    // Time in nanoseconds, page faults, time in the system in microseconds.
+    std::printf("%lld %ld %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()),
+                after.ru_minflt + after.ru_majflt - before.ru_minflt - before.ru_majflt, systemUs);
     std::fflush(stdout);
     return 0;
 }
 
+// Beside the time, where it goes: the page faults of the opening (memory
+// touched for the first time: the new window's backing store, fresh heap,
+// code run for the first time) and the time spent in the system for them.
 void firstOpen(benchmark::State &state, QString name)
 {
+    double faults = 0;
+    double systemMs = 0;
     for (auto _ : state) {
-        const auto nanoseconds = bench::runSelf({{firstOpenVariable, name.toStdString()}});
-        if (!nanoseconds) {
+        const auto numbers = bench::runSelfNumbers({{firstOpenVariable, name.toStdString()}});
+        if (!numbers || numbers->size() < 3) {
             state.SkipWithError("the page did not paint in a fresh process");
             break;
         }
-        state.SetIterationTime(*nanoseconds / 1e9);
+        state.SetIterationTime((*numbers)[0] / 1e9);
+        faults += double((*numbers)[1]);
+        systemMs += double((*numbers)[2]) / 1e3;
     }
+    state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    state.counters["system_ms"] = benchmark::Counter(systemMs, benchmark::Counter::kAvgIterations);
 }
 
 double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
