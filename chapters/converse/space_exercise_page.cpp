@@ -1,6 +1,7 @@
 #include "chapters/converse/space_exercise_page.h"
 
 #include "chapters/common/design_rows.h"
+#include "chapters/converse/space_page_design.h"
 
 namespace thales::converse {
 
@@ -37,11 +38,7 @@ page::PageDesign spaceExerciseDesign(const SpaceExerciseInstance &instance)
     controls.push_back(reminderButtonDesign(1, 2760));
     controls.push_back(button("Command3", QStringLiteral("Remarque "), {1560, 3480, 1452, 372}));
     controls.insert(controls.end(), instance.solution.begin(), instance.solution.end());
-    return {.name = QString::fromLatin1(instance.name),
-            .caption = QString::fromUtf8(instance.caption),
-            .layout = page::FigureLayout::Wide,
-            .figurePlace = {4920, 0},
-            .controls = std::move(controls)};
+    return spacePageDesign(instance.name, instance.caption, std::move(controls));
 }
 
 } // namespace

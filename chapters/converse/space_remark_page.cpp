@@ -1,6 +1,7 @@
 #include "chapters/converse/space_remark_page.h"
 
 #include "chapters/common/design_rows.h"
+#include "chapters/converse/space_page_design.h"
 
 namespace thales::converse {
 
@@ -18,11 +19,7 @@ page::PageDesign remarkDesign(const SpaceRemarkInstance &instance)
                             .index = i,
                             .text = QString::fromLatin1(instance.buttons[i].caption),
                             .place = {600 * i, 1680, 612, 372}});
-    return {.name = QString::fromLatin1(instance.name),
-            .caption = QString::fromUtf8(instance.caption),
-            .layout = page::FigureLayout::Wide,
-            .figurePlace = {4920, 0},
-            .controls = std::move(controls)};
+    return spacePageDesign(instance.name, instance.caption, std::move(controls));
 }
 
 } // namespace

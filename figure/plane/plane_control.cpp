@@ -2,6 +2,7 @@
 
 #include "figure/common/figure_accessible.h"
 #include "figure/common/figure_fonts.h"
+#include "figure/common/point_pick.h"
 #include "figure/construction/plane_commands.h"
 #include "figure/model/instructions.h"
 #include "figure/plane/figure_painter.h"
@@ -263,23 +264,12 @@ void PlaneFigureControl::showSession()
 
 void PlaneFigureControl::entryDone()
 {
+    if (entryFor_ != EntryFor::Name && entryFor_ != EntryFor::Number)
+        return;
     const QString text = entry_->text().trimmed();
-    if (entryFor_ == EntryFor::Name) {
-        if (!session_.giveName(text)) {
-            say(session_.prompt()); // why
-            entry_->selectAll();
-            return;
-        }
-        entryFor_ = EntryFor::Nothing;
-        entry_->hide();
-        setFocus(Qt::OtherFocusReason);
-        showSession();
-        return;
-    }
-    if (entryFor_ != EntryFor::Number)
-        return;
-    if (!session_.typeNumber(text)) {
-        say(session_.prompt());
+    const bool taken = entryFor_ == EntryFor::Name ? session_.giveName(text) : session_.typeNumber(text);
+    if (!taken) {
+        say(session_.prompt()); // why
         entry_->selectAll();
         return;
     }
@@ -409,27 +399,17 @@ void PlaneFigureControl::placeWidgets()
     }
 }
 
-// A few pixels, more on a screen set to a larger size.
-double PlaneFigureControl::hitDistance() const { return 7.0 * std::max(1.0, logicalDpiX() / 96.0); }
+double PlaneFigureControl::hitDistance() const { return pickDistance(*this); }
 
 int PlaneFigureControl::draggableAt(QPointF pos) const
 {
     const ViewTransform v = view();
-    int best = -1;
-    double bestDistance = hitDistance();
-    for (int i = 0; i < figure_.count(); ++i) {
-        if (!figure_.isDraggable(i) || figure_.object(i).style.hidden)
-            continue;
+    return nearestPoint(figure_.count(), pos, hitDistance(), [&](int i) -> std::optional<QPointF> {
         const auto *p = std::get_if<Point>(&figure_.value(i));
-        if (!p)
-            continue;
-        const double d = QLineF(v.toScreen(*p), pos).length();
-        if (d <= bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
-    }
-    return best;
+        if (!p || !figure_.isDraggable(i) || figure_.object(i).style.hidden)
+            return std::nullopt;
+        return v.toScreen(*p);
+    });
 }
 
 void PlaneFigureControl::mousePressEvent(QMouseEvent *event)

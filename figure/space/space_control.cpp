@@ -4,6 +4,7 @@
 #include "figure/common/figure_accessible.h"
 #include "figure/common/figure_fonts.h"
 #include "figure/common/point_drawing.h"
+#include "figure/common/point_pick.h"
 #include "figure/model/instructions.h"
 #include "figure/space/space_painter.h"
 #include "figure/space_model/space_scene.h"
@@ -159,8 +160,7 @@ void SpaceFigureControl::resizeEvent(QResizeEvent *event)
     placeCommandHint(*hint_);
 }
 
-// A few pixels, more on a screen set to a larger size.
-double SpaceFigureControl::hitDistance() const { return 7.0 * std::max(1.0, logicalDpiX() / 96.0); }
+double SpaceFigureControl::hitDistance() const { return pickDistance(*this); }
 
 int SpaceFigureControl::objectAt(QPointF pos, bool pointsOnly) const
 {
@@ -339,19 +339,12 @@ void SpaceFigureControl::turnStep()
 int SpaceFigureControl::pointAt(QPointF pos, bool movableOnly) const
 {
     const Projection view = projection();
-    int best = -1;
-    double bestDistance = hitDistance();
-    for (int i = 0; i < space_.count(); ++i) {
+    return nearestPoint(space_.count(), pos, hitDistance(), [&](int i) -> std::optional<QPointF> {
         const Point3 *p = space_.point(i);
         if (!p || space_.object(i).style.hidden || (movableOnly && !space_.isMovable(i)))
-            continue;
-        const double d = QLineF(view.toScreen(*p), pos).length();
-        if (d <= bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
-    }
-    return best;
+            return std::nullopt;
+        return view.toScreen(*p);
+    });
 }
 
 void SpaceFigureControl::mousePressEvent(QMouseEvent *event)
