@@ -120,6 +120,11 @@ QRectF placeName(const NameObstacles &obstacles, QPointF at, QSizeF size, const 
 
 std::optional<std::pair<double, double>> clipToBox(QPointF a, QPointF d, double smin, double smax, const QRectF &box)
 {
+    // A line not placed by finite numbers (a space figure seen from a middle
+    // beyond the range of a double) meets no box; the tests below would pass
+    // over what is not a number and keep all of it.
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(d.x()) || !std::isfinite(d.y()))
+        return std::nullopt;
     const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
     const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
     for (int k = 0; k < 4; ++k) {

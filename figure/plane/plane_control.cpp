@@ -389,10 +389,13 @@ void PlaneFigureControl::placeWidgets()
         const QRect shown = shownPart(*this);
         const auto *p = std::get_if<Point>(&figure_.value(entryPoint_));
         const QPointF at = p ? view().toScreen(*p) : QPointF(shown.center());
-        entry_->move(
-            std::clamp(int(at.x()) + 12, shown.left(), std::max(shown.left(), shown.right() + 1 - entry_->width())),
-            std::clamp(int(at.y()) - entry_->height() - 12, shown.top(),
-                       std::max(shown.top(), shown.bottom() + 1 - entry_->height())));
+        // Clamped before it becomes a pixel: a point far off the figure lies
+        // beyond what an int can say.
+        auto within = [](double v, int low, int high) {
+            return int(std::clamp(v, double(low), double(std::max(low, high))));
+        };
+        entry_->move(within(at.x() + 12, shown.left(), shown.right() + 1 - entry_->width()),
+                     within(at.y() - entry_->height() - 12, shown.top(), shown.bottom() + 1 - entry_->height()));
     } else {
         entry_->resize(120, entry_->sizeHint().height());
         entry_->move(hint_->x() + hint_->width() + 6, hint_->y() + (hint_->height() - entry_->height()) / 2);

@@ -90,6 +90,8 @@ private slots:
     void freeRealsThatAreNotNumbers();
     void windowFarWiderThanHigh_data();
     void windowFarWiderThanHigh();
+    void screenLinesThatAreNotNumbers_data();
+    void screenLinesThatAreNotNumbers();
     void randomDragsOverEveryFigure_data();
     void randomDragsOverEveryFigure();
     void randomMouseDragsOverEveryFigure_data() { randomDragsOverEveryFigure_data(); }
@@ -306,6 +308,32 @@ void FigureLimitsTest::windowFarWiderThanHigh()
     const Figure &f = qobject_cast<PlaneFigureControl *>(control.get())->figure();
     QCOMPARE(nonFinite(f), QString());
     QVERIFY(exists(f, "B"));
+}
+
+// A screen line whose anchor or direction is not a finite number (a space
+// figure whose free points lie near the largest double, seen from their
+// middle, which is beyond it) meets no box: nothing of it is drawn or filed
+// among the obstacles of the names.
+void FigureLimitsTest::screenLinesThatAreNotNumbers_data()
+{
+    QTest::addColumn<QPointF>("anchor");
+    QTest::addColumn<QPointF>("direction");
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("anchor not a number") << QPointF(nan, nan) << QPointF(10, 5);
+    QTest::newRow("anchor half a number") << QPointF(20, nan) << QPointF(10, 5);
+    QTest::newRow("anchor infinite") << QPointF(-inf, 30) << QPointF(10, 5);
+    QTest::newRow("direction not a number") << QPointF(20, 30) << QPointF(nan, nan);
+    QTest::newRow("direction infinite") << QPointF(20, 30) << QPointF(inf, 0);
+}
+
+void FigureLimitsTest::screenLinesThatAreNotNumbers()
+{
+    QFETCH(QPointF, anchor);
+    QFETCH(QPointF, direction);
+    const QRectF box(0, 0, 240, 220);
+    for (const auto &[from, to] : {std::pair(0.0, 1.0), std::pair(-maxDouble, maxDouble)})
+        QVERIFY(!clipToBox(anchor, direction, from, to, box));
 }
 
 // A seeded walk over every plane figure: each step drags a free point onto

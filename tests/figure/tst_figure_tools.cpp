@@ -111,6 +111,8 @@ private slots:
     void pointBindsOnlyWhereAllowed();
     void constructionsThatDoNotExist();
     void numberTypedForACommand();
+    void nameBoxOfAPointFarOff_data();
+    void nameBoxOfAPointFarOff();
     void testLine_data();
     void testLine();
     void hintAndNameBoxOnTheScreen();
@@ -544,6 +546,45 @@ void FigureToolsTest::numberTypedForACommand()
     QVERIFY(circle);
     QCOMPARE(circle->r, 2.0);
     QVERIFY(c->figure().object(made).built);
+}
+
+// A point given coordinates far beyond the window: its name box, placed
+// again when the control changes size, lies at the edge of the figure on the
+// point's side.
+void FigureToolsTest::nameBoxOfAPointFarOff_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QPoint>("side"); // of the box from the control's middle
+    QTest::newRow("right") << "1e300"
+                           << "0" << QPoint(1, 0);
+    QTest::newRow("left") << "-1e300"
+                          << "0" << QPoint(-1, 0);
+    QTest::newRow("above") << "0"
+                           << "1e300" << QPoint(0, -1);
+    QTest::newRow("below") << "0"
+                           << "-1e300" << QPoint(0, 1);
+}
+
+void FigureToolsTest::nameBoxOfAPointFarOff()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QPoint, side);
+    Hosted h(stored("p"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    c->runCommand(*planeCommandTree().find(u"2-1-1-7"));
+    type(c, x);
+    type(c, y);
+    QVERIFY(c->entry());
+    c->resize(c->size() + QSize(1, 1));
+    QLineEdit *box = c->entry();
+    QVERIFY(box);
+    const QPoint away = box->geometry().center() - c->rect().center();
+    if (side.x())
+        QVERIFY2(away.x() * side.x() > 0, qPrintable(QString::number(away.x())));
+    if (side.y())
+        QVERIFY2(away.y() * side.y() > 0, qPrintable(QString::number(away.y())));
 }
 
 // The test line, tolerance in pixels of the figure as drawn: 0 only when both
