@@ -254,8 +254,8 @@ void PlaneFigureControl::showSession()
         entry_->adjustSize();
         entry_->resize(std::max(48, entry_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 12),
                        entry_->sizeHint().height());
+        entry_->show(); // placed once shown: a hidden box is not placed
         placeWidgets();
-        entry_->show();
         entry_->raise();
         entry_->setFocus(Qt::OtherFocusReason);
     }

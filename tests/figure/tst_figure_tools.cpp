@@ -116,6 +116,7 @@ private slots:
     void testLine_data();
     void testLine();
     void hintAndNameBoxOnTheScreen();
+    void nameBoxOpensBesideItsPoint();
     void figureClosedWithANameHalfTyped();
     void menuOpenedDuringADrag();
 };
@@ -646,6 +647,29 @@ void FigureToolsTest::hintAndNameBoxOnTheScreen()
     QLineEdit *box = c->entry();
     QVERIFY(box);
     QVERIFY(screen.contains(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())));
+}
+
+// Each new point's name box opens beside that point, up and to the right of
+// it, not where the box was last.
+void FigureToolsTest::nameBoxOpensBesideItsPoint()
+{
+    Hosted h(stored("cons1faire"), QSize(900, 800));
+    PlaneFigureControl *c = h.control;
+    for (const QPoint place : {QPoint(250, 550), QPoint(650, 300)}) {
+        tool(c, "2-1-1-1");
+        clickAt(c, place);
+        QLineEdit *box = c->entry();
+        QVERIFY(box && box->isVisible());
+        const QRect where = box->geometry();
+        QVERIFY2(where.left() > place.x() && where.left() < place.x() + 40 && where.bottom() < place.y() &&
+                     where.bottom() > place.y() - 40,
+                 qPrintable(QStringLiteral("box at %1,%2 for a point at %3,%4")
+                                .arg(where.x())
+                                .arg(where.y())
+                                .arg(place.x())
+                                .arg(place.y())));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
 }
 
 // The window goes while a new point's name is typed and not confirmed.
