@@ -50,6 +50,13 @@ signals:
     // Never raised by the operations above. The handler may call every one of
     // them, during a drag too (a point locked then stops at once).
     void figure_modifiee(int code);
+
+protected:
+    // Raises figure_modifiee(2) once, queued, after the first show.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool announced_ = false;
 };
 
 } // namespace thales::figure

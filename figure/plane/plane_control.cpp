@@ -499,14 +499,4 @@ void PlaneFigureControl::leaveEvent(QEvent *event)
 
 void PlaneFigureControl::mouseReleaseEvent(QMouseEvent *event) { drag_.release(*event); }
 
-void PlaneFigureControl::showEvent(QShowEvent *event)
-{
-    FigureControl::showEvent(event);
-    if (announced_)
-        return;
-    announced_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
-}
-
 } // namespace thales::figure

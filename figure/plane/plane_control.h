@@ -66,7 +66,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     // The drawn, draggable point nearest to `pos` within the hit distance.
@@ -100,7 +99,6 @@ private:
     Restrictions restrictions_;
     ToolSession session_{figure_, restrictions_};
     DragGesture drag_{*this, *this};
-    bool announced_ = false;
 
     // What the entry holds now: the number of operand `entryOperand_`, or the
     // name of the new point `entryPoint_`.

@@ -408,14 +408,4 @@ void SpaceFigureControl::keyPressEvent(QKeyEvent *event)
     FigureControl::keyPressEvent(event);
 }
 
-void SpaceFigureControl::showEvent(QShowEvent *event)
-{
-    FigureControl::showEvent(event);
-    if (announced_)
-        return;
-    announced_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { emit figure_modifiee(2); }, Qt::QueuedConnection);
-}
-
 } // namespace thales::figure

@@ -75,7 +75,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     // The drawn point nearest to `pos` within a few pixels (a movable one
@@ -129,7 +128,6 @@ private:
     Rotation turnFrom_;
     Turn turn_;
     int turnStepsDone_ = 0;
-    bool announced_ = false;
 };
 
 } // namespace thales::figure

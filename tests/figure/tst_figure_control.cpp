@@ -84,6 +84,7 @@ private slots:
     void accessibleAsAGraphicNamedFigure();
     void windowSquareAlwaysVisible_data();
     void windowSquareAlwaysVisible();
+    void notifiesOnceAfterShowing_data();
     void notifiesOnceAfterShowing();
 
     void boundPointSlidesAlongItsLine();
@@ -170,11 +171,22 @@ void FigureControlTest::windowSquareAlwaysVisible()
     QVERIFY(std::abs(v.toScreen(back).x() - 100) < 1e-9 && std::abs(v.toScreen(back).y() - 200) < 1e-9);
 }
 
-// One queued notification with 2 once the control is first shown, none later.
+// One queued notification with 2 once the control is first shown, none later:
+// the plane and the space figure alike.
+void FigureControlTest::notifiesOnceAfterShowing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plane") << theoremText();
+    QTest::newRow("space") << textOf("reciex4");
+}
+
 void FigureControlTest::notifiesOnceAfterShowing()
 {
+    QFETCH(QString, text);
+    QVERIFY(!text.isEmpty());
     QWidget window;
-    auto control = creerControleFigure(theoremText(), &window);
+    auto control = creerControleFigure(text, &window);
+    QVERIFY(control);
     QSignalSpy spy(control.get(), &FigureControl::figure_modifiee);
     window.show();
     QCOMPARE(spy.count(), 0); // queued, not during show
