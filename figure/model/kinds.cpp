@@ -229,6 +229,8 @@ std::array<double, 3> placeOnArc(const Arguments &a, Point target)
 
 using VK = ValueKind;
 
+// The rows are laid out by hand, a kind to a line.
+// clang-format off
 const KindRow table[] = {
     {Kind::FreePoint, nullptr, u"point libre", VK::Point, 2, true, freePoint, placeFree},
     {Kind::FreeSpacePoint, nullptr, u"point libre dans l'espace", VK::Point3, 3, false, freeSpacePoint, nullptr},
@@ -239,38 +241,28 @@ const KindRow table[] = {
     {Kind::FreeReal, nullptr, u"réel libre", VK::Number, 1, false, freeReal, nullptr},
     {Kind::Midpoint, nullptr, u"milieu du segment %S", VK::Point, 0, false, midpoint, nullptr},
     {Kind::Projection, nullptr, u"projeté de %P sur %L parallèlement à %L", VK::Point, 0, false, projection, nullptr},
-    {Kind::OrthogonalProjection, nullptr, u"projeté orthogonal de %P sur %L", VK::Point, 0, false, orthogonalProjection,
-     nullptr},
-    {Kind::PointAtAbscissa, nullptr, u"point d'abscisse %e dans le repère %L", VK::Point, 0, false, pointAtAbscissa,
-     nullptr},
+    {Kind::OrthogonalProjection, nullptr, u"projeté orthogonal de %P sur %L", VK::Point, 0, false, orthogonalProjection, nullptr},
+    {Kind::PointAtAbscissa, nullptr, u"point d'abscisse %e dans le repère %L", VK::Point, 0, false, pointAtAbscissa, nullptr},
     {Kind::ParallelLine, nullptr, u"droite parallèle à %L passant par %P", VK::Line, 0, false, parallelLine, nullptr},
-    {Kind::PerpendicularLine, nullptr, u"droite perpendiculaire à %L passant par %P", VK::Line, 0, false,
-     perpendicularLine, nullptr},
-    {Kind::LineIntersection, nullptr, u"point d'intersection des droites %l et %l", VK::Point, 0, false,
-     lineIntersection, nullptr},
-    {Kind::LineCircleIntersection, nullptr, u"point d'intersection %k de la droite %l et du cercle %c", VK::Point, 0,
-     false, lineCircleIntersection, nullptr},
-    {Kind::CircleRadius, nullptr, u"cercle de centre %P et de rayon %r (unité Uoxy)", VK::Circle, 0, false,
-     circleRadius, nullptr},
+    {Kind::PerpendicularLine, nullptr, u"droite perpendiculaire à %L passant par %P", VK::Line, 0, false, perpendicularLine, nullptr},
+    {Kind::LineIntersection, nullptr, u"point d'intersection des droites %l et %l", VK::Point, 0, false, lineIntersection, nullptr},
+    {Kind::LineCircleIntersection, nullptr, u"point d'intersection %k de la droite %l et du cercle %c", VK::Point, 0, false, lineCircleIntersection, nullptr},
+    {Kind::CircleRadius, nullptr, u"cercle de centre %P et de rayon %r (unité Uoxy)", VK::Circle, 0, false, circleRadius, nullptr},
     {Kind::CircleThrough, nullptr, u"cercle de centre %P passant par %P", VK::Circle, 0, false, circleThrough, nullptr},
     {Kind::CircleDiameter, nullptr, u"cercle de diamètre %S", VK::Circle, 0, false, circleDiameter, nullptr},
-    {Kind::HalfCircle, nullptr, u"demi-cercle d'origine %P et d'extrémité %P", VK::Circle, 0, false, halfCircle,
-     nullptr},
-    {Kind::PointSymmetry, nullptr, u"image de %P par la symétrie de centre %P", VK::Point, 0, false, pointSymmetry,
-     nullptr},
-    {Kind::AxialSymmetry, nullptr, u"image de %P par la symétrie d'axe %L", VK::Point, 0, false, axialSymmetry,
-     nullptr},
-    {Kind::Translation, nullptr, u"image de %P par la translation transformant %P en %P", VK::Point, 0, false,
-     translation, nullptr},
+    {Kind::HalfCircle, nullptr, u"demi-cercle d'origine %P et d'extrémité %P", VK::Circle, 0, false, halfCircle, nullptr},
+    {Kind::PointSymmetry, nullptr, u"image de %P par la symétrie de centre %P", VK::Point, 0, false, pointSymmetry, nullptr},
+    {Kind::AxialSymmetry, nullptr, u"image de %P par la symétrie d'axe %L", VK::Point, 0, false, axialSymmetry, nullptr},
+    {Kind::Translation, nullptr, u"image de %P par la translation transformant %P en %P", VK::Point, 0, false, translation, nullptr},
     {Kind::Length, nullptr, u"longueur du segment %S (unité de longueur Uoxy)", VK::Number, 0, false, length, nullptr},
-    {Kind::GraduatedLine, nullptr, u"droite munie du repère (%P,vec(%P,%P)) graduation %g", VK::Line, 0, false,
-     graduatedLine, nullptr},
+    {Kind::GraduatedLine, nullptr, u"droite munie du repère (%P,vec(%P,%P)) graduation %g", VK::Line, 0, false, graduatedLine, nullptr},
     {Kind::Centroid, nullptr, u"centre de gravité du triangle %3", VK::Point, 0, false, centroid, nullptr},
     {Kind::Polyhedron, nullptr, u"polyèdre convexe de sommets %4", VK::Solid, 0, false, polyhedron, nullptr},
     {Kind::Segment, u"Segment", u"%S", VK::Line, 0, false, segment, nullptr},
     {Kind::StraightLine, u"Droite", u"%L", VK::Line, 0, false, straightLine, nullptr},
     {Kind::HalfLine, u"Demi-droite", u"%R", VK::Line, 0, false, halfLine, nullptr},
 };
+// clang-format on
 
 // Kinds that only the control's own commands build; the figure language has no
 // words for them.
