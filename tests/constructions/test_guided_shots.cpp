@@ -4,22 +4,17 @@
 #include "guided_pupil.h"
 
 #include "app/program.h"
-#include "support/reference_pictures.h"
+#include "tests/support/compared_pictures.h"
 
 using thales::chapters::GuidedPage;
 
 class GuidedShots : public QObject
 {
     Q_OBJECT
-    thales::support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR),
-                                                   QStringLiteral(THALES_GOLDEN_OUT)};
+    ComparedPictures pictures_;
 
 private slots:
-    void cleanupTestCase()
-    {
-        const QString left = references_.removeUnused();
-        QVERIFY2(left.isEmpty(), qPrintable(left));
-    }
+    void cleanupTestCase() { pictures_.finish(); }
 
     void afterSteps_data()
     {
@@ -41,9 +36,7 @@ private slots:
         for (int after : shotAfter) {
             guided::clickSuite(page, after - clicks);
             clicks = after;
-            const QString difference = references_.checkPage(QStringLiteral("%1-step%2").arg(name).arg(page->step()),
-                                                             page);
-            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            pictures_.page(page, QStringLiteral("%1-step%2").arg(name).arg(page->step()));
         }
     }
 };

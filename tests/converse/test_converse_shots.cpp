@@ -6,7 +6,7 @@
 #include "chapters/common/parallelism_exercise_page.h"
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
-#include "support/reference_pictures.h"
+#include "tests/support/compared_pictures.h"
 #include "tests/support/pupil.h"
 
 using namespace thales;
@@ -18,14 +18,10 @@ class ConverseShots : public QObject
 
     pupil::Classroom classroom_;
 
-    support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR), QStringLiteral(THALES_GOLDEN_OUT)};
+    ComparedPictures pictures_;
 
     // The page fills the screen and looks as its reference `name` shows.
-    void compare(QWidget *page, const QString &name)
-    {
-        const QString difference = references_.checkPage(name, page);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    void compare(QWidget *page, const QString &name) { pictures_.page(page, name); }
 
 private slots:
     void initTestCase() { QVERIFY(classroom_.start()); }
@@ -33,8 +29,7 @@ private slots:
     void cleanupTestCase()
     {
         classroom_.stop();
-        const QString left = references_.removeUnused();
-        QVERIFY2(left.isEmpty(), qPrintable(left));
+        pictures_.finish();
     }
 
     // recithales1 once both places of N have been found and "Continuer" pressed.

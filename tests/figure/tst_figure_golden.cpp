@@ -7,7 +7,7 @@
 #include "data/data.h"
 #include "figure/figure_factory.h"
 #include "support/finished_figures.h"
-#include "support/reference_pictures.h"
+#include "tests/support/compared_pictures.h"
 
 #include <QImage>
 #include <QtTest>
@@ -15,7 +15,6 @@
 using namespace thales::figure;
 using thales::support::Finished;
 using thales::support::finishedFigures;
-using thales::support::ReferencePictures;
 
 namespace {
 
@@ -35,7 +34,7 @@ QImage render(FigureControl &control)
 class FigureGoldenTest : public QObject
 {
     Q_OBJECT
-    ReferencePictures golden_{QStringLiteral(THALES_GOLDEN_DIR), QStringLiteral(THALES_GOLDEN_OUT)};
+    ComparedPictures golden_;
 
 private slots:
     void figure_data();
@@ -80,17 +79,9 @@ void FigureGoldenTest::figure()
     check(f.renderName(), render(*control));
 }
 
-void FigureGoldenTest::check(const QString &name, const QImage &actual)
-{
-    const QString difference = golden_.check(name, actual);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
+void FigureGoldenTest::check(const QString &name, const QImage &actual) { golden_.picture(actual, name); }
 
-void FigureGoldenTest::cleanupTestCase()
-{
-    const QString left = golden_.removeUnused();
-    QVERIFY2(left.isEmpty(), qPrintable(left));
-}
+void FigureGoldenTest::cleanupTestCase() { golden_.finish(); }
 
 QTEST_MAIN(FigureGoldenTest)
 #include "tst_figure_golden.moc"

@@ -5,7 +5,7 @@
 #include "chapters/common/guided_page.h"
 #include "chapters/common/length_exercise_page.h"
 #include "chapters/common/parallelism_exercise_page.h"
-#include "support/reference_pictures.h"
+#include "tests/support/compared_pictures.h"
 #include "tests/support/pupil.h"
 
 using namespace thales;
@@ -26,14 +26,10 @@ class FurtherShots : public QObject
         return classroom_.page<PageType>(name);
     }
 
-    support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR), QStringLiteral(THALES_GOLDEN_OUT)};
+    ComparedPictures pictures_;
 
     // The page fills the screen and looks as its reference `name` shows.
-    void compare(QWidget *page, const QString &name)
-    {
-        const QString difference = references_.checkPage(name, page);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    void compare(QWidget *page, const QString &name) { pictures_.page(page, name); }
 
 private slots:
     void initTestCase() { QVERIFY(classroom_.start()); }
@@ -41,8 +37,7 @@ private slots:
     void cleanupTestCase()
     {
         classroom_.stop();
-        const QString left = references_.removeUnused();
-        QVERIFY2(left.isEmpty(), qPrintable(left));
+        pictures_.finish();
     }
 
     void lengthExerciseAfterBien()

@@ -2,7 +2,7 @@
 // the main window filling the screen, the about box and both calculators with
 // a result. The test runs once per classroom screen, each with its own pictures.
 #include "app/program.h"
-#include "support/reference_pictures.h"
+#include "tests/support/compared_pictures.h"
 #include "tools/calculator.h"
 
 #include <QMainWindow>
@@ -12,21 +12,12 @@
 class ScreenshotsTest : public QObject
 {
     Q_OBJECT
-    thales::support::ReferencePictures references_{QStringLiteral(THALES_GOLDEN_DIR),
-                                                   QStringLiteral(THALES_GOLDEN_OUT)};
+    ComparedPictures pictures_;
 
-    void compare(QWidget *window, const QString &name)
-    {
-        const QString difference = references_.checkWindow(name, window);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    void compare(QWidget *window, const QString &name) { pictures_.window(window, name); }
 
 private slots:
-    void cleanupTestCase()
-    {
-        const QString left = references_.removeUnused();
-        QVERIFY2(left.isEmpty(), qPrintable(left));
-    }
+    void cleanupTestCase() { pictures_.finish(); }
     void mainWindowAndAboutBox();
     void calculators_data();
     void calculators();
