@@ -3,6 +3,7 @@
 // clicks and key presses, checked with "Suite", the figure dragged.
 
 #include "free_pupil.h"
+#include "tests/support/compared_pictures.h"
 #include "tests/support/hosted.h"
 
 #include "app/program.h"
@@ -45,16 +46,19 @@ struct Opened
     void suite() const { pupil::click(qobject_cast<QAbstractButton *>(page->control(FreeConstructionRole::Check))); }
 };
 
-void save(QWidget *window, const QString &name)
+// The page's pictures, compared with their references on each screen.
+ComparedPictures &pictures()
 {
-    const QString dir = QStringLiteral(THALES_SHOTS_DIR);
-    QDir().mkpath(dir);
-    const QImage image = window->grab().toImage();
-    if (image.isNull() || !image.save(QDir(dir).filePath(name)))
-        qWarning("could not write %s", qPrintable(name));
+    static ComparedPictures kept;
+    return kept;
 }
 
-// The page with the menus open over it, as the screen shows them.
+// The page as the screen shows it looks as its reference `name` shows.
+void compare(QWidget *page, const QString &name) { pictures().page(page, name); }
+
+// The page with the menus open over it, as the screen shows them, written to
+// the build tree for a person to look at: when a submenu opens is up to a
+// timer of the style, so the picture is not the same at every run.
 void saveWithMenus(QWidget *window, const QString &name)
 {
     QImage image = window->grab().toImage();
@@ -64,7 +68,7 @@ void saveWithMenus(QWidget *window, const QString &name)
             painter.drawImage(menu->pos() - window->pos(), menu->grab().toImage());
     painter.end();
     QDir().mkpath(QStringLiteral(THALES_SHOTS_DIR));
-    if (!image.save(QDir(QStringLiteral(THALES_SHOTS_DIR)).filePath(name)))
+    if (!image.save(QDir(QStringLiteral(THALES_SHOTS_DIR)).filePath(name + QStringLiteral(".png"))))
         qWarning("could not write %s", qPrintable(name));
 }
 
@@ -74,6 +78,9 @@ class FreeConstructionTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Made before any page opens: it stops the text cursors' blinking.
+    void initTestCase() { pictures(); }
+    void cleanupTestCase() { pictures().finish(); }
     void opensWithTheTaskAndAnEmptyVerdict();
     void textbookConstructionHoldsThroughDrags();
     void pointMerelyPlacedFailsOnceDragged();
@@ -103,7 +110,7 @@ void FreeConstructionTest::opensWithTheTaskAndAnEmptyVerdict()
     QCOMPARE(o.verdict(), QString());
     QVERIFY(o.page->findChildren<page::CommandButton *>().size() == 1); // "Suite" alone: no restart
     QVERIFY(o.figure->toolStrip() && o.figure->toolStrip()->isVisible());
-    save(o.page, "cons1faire-outils.png");
+    compare(o.page, "cons1faire-outils");
 }
 
 // Built from A and B alone, M follows every drag of the free points: A, B,
@@ -116,7 +123,7 @@ void FreeConstructionTest::textbookConstructionHoldsThroughDrags()
     QCOMPARE(builtNames(*o.figure), textbookNames);
     o.suite();
     QCOMPARE(o.verdict(), right);
-    save(o.page, "cons1faire-construit.png");
+    compare(o.page, "cons1faire-construit");
 
     pupil::dragBy(o.figure, "A", QPointF(-60, 40));
     QCOMPARE(o.verdict(), right); // not renewed by the drag
@@ -128,7 +135,7 @@ void FreeConstructionTest::textbookConstructionHoldsThroughDrags()
     pupil::dragBy(o.figure, "u", QPointF(40, 30)); // the half-line turns, the marks stretch
     o.suite();
     QCOMPARE(o.verdict(), right);
-    save(o.page, "cons1faire-deplace.png");
+    compare(o.page, "cons1faire-deplace");
 }
 
 // A point put on the spot by eye, even with a click on [AB] itself, is free in
@@ -190,7 +197,7 @@ void FreeConstructionTest::escapeStopsATool()
     QMouseEvent move(QEvent::MouseMove, overB, o.figure->mapToGlobal(overB), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(o.figure, &move);
     QCOMPARE(o.figure->highlighted(), o.figure->figure().indexOf("B"));
-    save(o.page, "cons1faire-outil-en-cours.png");
+    compare(o.page, "cons1faire-outil-en-cours");
     escape(o.figure);
     QVERIFY(!o.figure->runningCommand());
     QCOMPARE(o.figure->hint(), QString());
@@ -223,7 +230,7 @@ void FreeConstructionTest::contextMenuOffersTheSevenTools()
     QTest::mouseMove(sub, sub->actionGeometry(lines).center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(lines).center());
     QTRY_VERIFY(lines->menu()->isVisible());
-    saveWithMenus(o.page, "cons1faire-menu.png");
+    saveWithMenus(o.page, "cons1faire-menu");
     QMenu *lineMenu = lines->menu();
     QStringList lineCaptions;
     for (QAction *a : lineMenu->actions())
@@ -453,7 +460,7 @@ void FreeConstructionTest::pointDroppedOnTheStripComesBack()
     const QPointF dropped = at(o.figure, "A");
     QVERIFY2(dropped.y() > strip.bottom() + 3, qPrintable(QString::number(dropped.y())));
     QCOMPARE(o.figure->childAt(pupil::pixel(dropped)), nullptr); // a press there is the figure's
-    save(o.page, "cons1faire-sous-la-barre.png");
+    compare(o.page, "cons1faire-sous-la-barre");
     // Its name too shows below the strip, as the figure lays it out.
     const auto names = thales::figure::layoutFigure(o.figure->figure(), o.figure->view(), QRectF(o.figure->rect()),
                                                     o.figure->font())
@@ -510,7 +517,7 @@ void FreeConstructionTest::refusalShownWhole()
                             .arg(needed.height())
                             .arg(room.width())
                             .arg(room.height())));
-    save(o.page, "cons1faire-refus.png");
+    compare(o.page, "cons1faire-refus");
 }
 
 QTEST_MAIN(FreeConstructionTest)
