@@ -95,8 +95,10 @@ QRectF placeName(const NameObstacles &obstacles, QPointF at, QSizeF size, const 
             const double beside = std::abs(p.x) == 1 ? 2 * (1 - std::abs(p.y)) : 0;
             const QPointF centre = at + QPointF(p.x * halfX + std::copysign(beside, p.x), p.y * halfY);
             const QRectF rect(centre - QPointF(w / 2, h / 2), size);
-            const int score = obstacles.crossings(rect.adjusted(-margin, -margin, margin, margin), around) +
-                              (area.contains(rect) ? 0 : 5);
+            // A count is cut short once the place can no longer beat the best.
+            const int outside = area.contains(rect) ? 0 : 5;
+            const int score = outside + obstacles.crossings(rect.adjusted(-margin, -margin, margin, margin), around,
+                                                            bestScore - outside);
             if (score < bestScore) {
                 bestScore = score;
                 best = rect;
@@ -281,6 +283,7 @@ void NameObstacles::addStroke(const QLineF &stroke)
     const std::uint32_t what = entry(StrokeSort, strokes_.size());
     strokes_.push_back(stroke);
     seen_[StrokeSort].push_back(0);
+    near_[StrokeSort].push_back(nearOf(StrokeSort, strokes_.size() - 1));
     if (!inside(boxOf(stroke.p1(), stroke.p2())))
         fileBeyond(what);
     // Along the part within the grid, in pieces no longer than a cell.
@@ -297,6 +300,7 @@ void NameObstacles::addRing(const Ring &ring)
     const std::uint32_t what = entry(RingSort, rings_.size());
     rings_.push_back(ring);
     seen_[RingSort].push_back(0);
+    near_[RingSort].push_back(nearOf(RingSort, rings_.size() - 1));
     const QRectF box(ring.centre - QPointF(ring.r, ring.r), ring.centre + QPointF(ring.r, ring.r));
     if (!inside(box))
         fileBeyond(what);
@@ -327,6 +331,7 @@ void NameObstacles::addBox(const QRectF &box)
     const std::uint32_t what = entry(BoxSort, boxes_.size());
     boxes_.push_back(box);
     seen_[BoxSort].push_back(0);
+    near_[BoxSort].push_back(nearOf(BoxSort, boxes_.size() - 1));
     if (!inside(box))
         fileBeyond(what);
     file(what, box);
@@ -364,33 +369,36 @@ void NameObstacles::near(const QRectF &rect, Visit &&visit) const
 std::vector<NameObstacles::Near> NameObstacles::gather(const QRectF &region) const
 {
     std::vector<Near> found;
-    near(region, [&](Sort sort, std::uint32_t i) {
-        QRectF box;
-        switch (sort) {
-        case StrokeSort: box = boxOf(strokes_[i].p1(), strokes_[i].p2()); break;
-        case RingSort: {
-            const Ring &c = rings_[i];
-            box = QRectF(c.centre - QPointF(c.r, c.r), c.centre + QPointF(c.r, c.r));
-            break;
-        }
-        case BoxSort: box = boxes_[i].normalized(); break;
-        }
-        Near o{box.left(), box.top(), box.right(), box.bottom(), 0, 0, 0, entry(sort, i)};
-        if (sort == StrokeSort) {
-            const QLineF &line = strokes_[i];
-            const double length = line.length();
-            if (length > 0 && std::isfinite(length)) {
-                o.nx = -line.dy() / length;
-                o.ny = line.dx() / length;
-                o.offset = o.nx * line.x1() + o.ny * line.y1();
-            }
-        }
-        found.push_back(o);
-    });
+    near(region, [&](Sort sort, std::uint32_t i) { found.push_back(near_[sort][i]); });
     return found;
 }
 
-int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among) const
+NameObstacles::Near NameObstacles::nearOf(Sort sort, std::size_t i) const
+{
+    QRectF box;
+    switch (sort) {
+    case StrokeSort: box = boxOf(strokes_[i].p1(), strokes_[i].p2()); break;
+    case RingSort: {
+        const Ring &c = rings_[i];
+        box = QRectF(c.centre - QPointF(c.r, c.r), c.centre + QPointF(c.r, c.r));
+        break;
+    }
+    case BoxSort: box = boxes_[i].normalized(); break;
+    }
+    Near o{box.left(), box.top(), box.right(), box.bottom(), 0, 0, 0, entry(sort, i)};
+    if (sort == StrokeSort) {
+        const QLineF &line = strokes_[i];
+        const double length = line.length();
+        if (length > 0 && std::isfinite(length)) {
+            o.nx = -line.dy() / length;
+            o.ny = line.dx() / length;
+            o.offset = o.nx * line.x1() + o.ny * line.y1();
+        }
+    }
+    return o;
+}
+
+int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among, int enough) const
 {
     int n = 0;
     const double left = rect.left(), top = rect.top(), right = rect.right(), bottom = rect.bottom();
@@ -412,6 +420,8 @@ int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among)
         case RingSort: n += ringCrosses(rings_[i], rect); break;
         case BoxSort: n += 3 * rect.intersects(boxes_[i]); break;
         }
+        if (n >= enough)
+            break;
     }
     return n;
 }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -73,12 +74,17 @@ public:
         std::uint32_t what;
     };
     std::vector<Near> gather(const QRectF &region) const;
-    int crossings(const QRectF &rect, const std::vector<Near> &among) const;
+    // Counting stops once it reaches `enough`: a place that can no longer do
+    // better than one already found needs no exact count.
+    int crossings(const QRectF &rect, const std::vector<Near> &among,
+                  int enough = std::numeric_limits<int>::max()) const;
 
 private:
     enum Sort : std::uint32_t { StrokeSort, RingSort, BoxSort };
     static constexpr std::uint32_t sortShift = 30;
     static std::uint32_t entry(Sort sort, std::size_t index) { return std::uint32_t(sort) << sortShift | index; }
+    // An obstacle's box and line, worked out once when it is added.
+    Near nearOf(Sort sort, std::size_t index) const;
 
     struct Cells
     {
@@ -103,6 +109,7 @@ private:
     std::vector<std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> beyond_;          // what reaches out of the grid
     std::vector<std::uint32_t> everywhere_;      // rings too large to file, met by every place tested
+    std::vector<Near> near_[3];                  // by sort: each one's box and line
     mutable std::vector<std::uint32_t> seen_[3]; // by sort: the query that last met each
     mutable std::uint32_t query_ = 0;
 };
