@@ -19,7 +19,8 @@
 // Xvfb, say), as the program does on a desktop.
 //
 // Beside it, in the same run, the same measure of a bare Qt Widgets window (an
-// empty QWidget shown maximised, nothing of the program): the price of Qt
+// empty QWidget that fills the screen as the program's window does, nothing of
+// the program; every first frame must be of the program's size): the price of Qt
 // itself. The third benchmark alternates them, one start of each at a time, and
 // reports both medians and their ratio (the program's over the bare window's)
 // as counters, with a third window for scale: the bare window holding one line
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -64,8 +66,9 @@ protected:
             // Runs once the pass that paints this frame is over.
             QMetaObject::invokeMethod(
                 qApp,
-                [start = start_] {
-                    std::printf("%lld\n", bench::monotonicNanoseconds() - start);
+                [start = start_, window = window_] {
+                    std::printf("%lld %d %d\n", bench::monotonicNanoseconds() - start, window->width(),
+                                window->height());
                     std::fflush(stdout);
                     std::_Exit(0);
                 },
@@ -90,6 +93,10 @@ int runChild(const char *program, long long start, Started started)
         QLabel text(started == Started::TextWindow ? QStringLiteral("SOMMAIRE") : QString(), &bare);
         text.setVisible(started == Started::TextWindow);
         FirstFrame watcher(&bare, start);
+        // Started the same way as the program's window: given the screen's
+        // area, then asked to be maximised, so that its first frame fills the
+        // screen whether or not a window manager runs.
+        bare.setGeometry(bare.screen()->availableGeometry());
         bare.showMaximized();
         return application.exec();
     }
@@ -109,25 +116,34 @@ std::string childPlatform()
     return "offscreen:configfile=" THALES_SCREEN;
 }
 
-// One start of the program; the seconds it took, or a negative value.
-double startOnce(Started started)
+// One start: the seconds to the first frame, or a negative value, and the
+// size of the window in that frame.
+struct Start
+{
+    double seconds = -1;
+    long long width = 0, height = 0;
+};
+
+Start startOnce(Started started)
 {
     bench::Variables variables{{"QT_QPA_PLATFORM", childPlatform()}};
     if (started != Started::Program)
         variables.emplace_back(bareVariable, started == Started::TextWindow ? "text" : "empty");
-    const auto nanoseconds = bench::runSelf(variables, startVariable);
-    return nanoseconds ? *nanoseconds / 1e9 : -1;
+    const auto numbers = bench::runSelfNumbers(variables, startVariable);
+    if (!numbers || numbers->size() < 3)
+        return {};
+    return {(*numbers)[0] / 1e9, (*numbers)[1], (*numbers)[2]};
 }
 
 void startToFirstFrame(benchmark::State &state, Started started)
 {
     for (auto _ : state) {
-        const double seconds = startOnce(started);
-        if (seconds < 0) {
+        const Start start = startOnce(started);
+        if (start.seconds < 0) {
             state.SkipWithError("the window did not reach its first frame");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(start.seconds);
     }
 }
 
@@ -148,13 +164,24 @@ void ratioToBareWindow(benchmark::State &state)
         std::vector<double> bare;
         std::vector<double> text;
         for (int k = 0; k < rounds; ++k) {
-            bare.push_back(startOnce(Started::BareWindow));
-            program.push_back(startOnce(Started::Program));
-            text.push_back(startOnce(Started::TextWindow));
-            if (bare.back() < 0 || program.back() < 0 || text.back() < 0) {
-                state.SkipWithError("a window did not reach its first frame");
-                return;
+            const Start starts[] = {startOnce(Started::BareWindow), startOnce(Started::Program),
+                                    startOnce(Started::TextWindow)};
+            for (const Start &start : starts) {
+                if (start.seconds < 0) {
+                    state.SkipWithError("a window did not reach its first frame");
+                    return;
+                }
+                // A window whose first frame is smaller than the program's
+                // (one maximised without a window manager to do it) is not
+                // the same work.
+                if (start.width != starts[1].width || start.height != starts[1].height) {
+                    state.SkipWithError("the first frames are not all of the program's size");
+                    return;
+                }
             }
+            bare.push_back(starts[0].seconds);
+            program.push_back(starts[1].seconds);
+            text.push_back(starts[2].seconds);
         }
         const double programMedian = median(program);
         const double bareMedian = median(bare);
