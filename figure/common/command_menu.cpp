@@ -36,8 +36,10 @@ QString captionOf(const Command &c) { return QString::fromUtf16(c.caption); }
 
 QString shortCaptionOf(const Command &c) { return c.shortCaption ? QString::fromUtf16(c.shortCaption) : captionOf(c); }
 
+QString runnableCaption(const Command &c, const CommandCaption &caption) { return caption ? caption(c) : captionOf(c); }
+
 void fillBelow(QMenu &menu, const CommandTree &tree, const Restrictions &restrictions, QStringView parent,
-               const RunCommand &run, const CommandEnabled &enabled)
+               const RunCommand &run, const CommandEnabled &enabled, const CommandCaption &caption)
 {
     for (const Command *c : tree.children(parent)) {
         if (!tree.allowed(*c, restrictions))
@@ -46,10 +48,10 @@ void fillBelow(QMenu &menu, const CommandTree &tree, const Restrictions &restric
         if (tree.hasChildren(number)) {
             QMenu *sub = menu.addMenu(captionOf(*c));
             sub->setObjectName(QStringLiteral("menu-") + number);
-            fillBelow(*sub, tree, restrictions, number, run, enabled);
+            fillBelow(*sub, tree, restrictions, number, run, enabled, caption);
             continue;
         }
-        QAction *action = menu.addAction(captionOf(*c));
+        QAction *action = menu.addAction(runnableCaption(*c, caption));
         action->setObjectName(QStringLiteral("commande-") + number);
         action->setData(number);
         action->setEnabled(!enabled || enabled(*c));
@@ -60,9 +62,9 @@ void fillBelow(QMenu &menu, const CommandTree &tree, const Restrictions &restric
 } // namespace
 
 void fillCommandMenu(QMenu &menu, const CommandTree &tree, const Restrictions &restrictions, const RunCommand &run,
-                     const CommandEnabled &enabled)
+                     const CommandEnabled &enabled, const CommandCaption &caption)
 {
-    fillBelow(menu, tree, restrictions, u"", run, enabled);
+    fillBelow(menu, tree, restrictions, u"", run, enabled, caption);
 }
 
 QLabel *addCommandHint(QWidget *control)
@@ -103,7 +105,8 @@ void placeCommandHint(QLabel &hint)
     hint.move(shown.left() + 4, std::max(shown.top(), shown.bottom() + 1 - hint.height() - 4));
 }
 
-CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent)
+CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent,
+                           const CommandCaption &caption)
     : QFrame(parent), tree_(tree), restrictions_(restrictions), run_(std::move(run))
 {
     setObjectName(QStringLiteral("barre-outils"));
@@ -116,7 +119,7 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
         const QString number = QString::fromLatin1(c.number);
         b->setObjectName(QStringLiteral("outil-") + number);
         b->setText(shortCaptionOf(c));
-        b->setToolTip(captionOf(c));
+        b->setToolTip(tree_.hasChildren(number) ? captionOf(c) : runnableCaption(c, caption));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
         buttons_[number] = b;
@@ -142,7 +145,7 @@ CommandStrip::CommandStrip(const CommandTree &tree, const Restrictions &restrict
                 continue;
             }
             auto *menu = new QMenu(b);
-            fillBelow(*menu, tree_, restrictions_, number, run_, {});
+            fillBelow(*menu, tree_, restrictions_, number, run_, {}, caption);
             b->setMenu(menu);
             b->setPopupMode(QToolButton::InstantPopup);
         }

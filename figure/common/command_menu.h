@@ -18,12 +18,15 @@ namespace thales::figure {
 
 using RunCommand = std::function<void(const Command &)>;
 using CommandEnabled = std::function<bool(const Command &)>;
+// The caption a runnable command shows, where the figure words it its own
+// way; without one, the command's own caption.
+using CommandCaption = std::function<QString(const Command &)>;
 
 // Fills `menu` with the allowed commands: a submenu for each allowed group, an
 // action for each runnable command (object name "commande-" + its number).
 // `enabled`, when given, greys out what cannot run now.
 void fillCommandMenu(QMenu &menu, const CommandTree &tree, const Restrictions &restrictions, const RunCommand &run,
-                     const CommandEnabled &enabled = {});
+                     const CommandEnabled &enabled = {}, const CommandCaption &caption = {});
 
 // The label of a control that says which command is waiting for the user's
 // clicks: hidden until there is one, in the hints' font; the control places it.
@@ -46,7 +49,9 @@ class CommandStrip final : public QFrame
 {
     Q_OBJECT
 public:
-    CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent = nullptr);
+    // `caption` words the runnable commands' tooltips and menu entries.
+    CommandStrip(const CommandTree &tree, const Restrictions &restrictions, RunCommand run, QWidget *parent = nullptr,
+                 const CommandCaption &caption = {});
 
     // The button of a command, when the strip shows one for it.
     QToolButton *button(QStringView number) const;

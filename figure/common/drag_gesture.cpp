@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace thales::figure {
 
@@ -72,13 +73,14 @@ bool DragGesture::move(const QMouseEvent &event)
         return true;
     }
     QPointF place = from_ + (pointer - pressedAt_);
+    std::optional<QRectF> inside;
     if (inSight_) {
-        const QRectF inside = reach();
-        place.setX(std::clamp(place.x(), inside.left(), std::max(inside.left(), inside.right())));
-        place.setY(std::clamp(place.y(), inside.top(), std::max(inside.top(), inside.bottom())));
+        inside = reach();
+        place.setX(std::clamp(place.x(), inside->left(), std::max(inside->left(), inside->right())));
+        place.setY(std::clamp(place.y(), inside->top(), std::max(inside->top(), inside->bottom())));
     }
     // The page's handler may lock the point, or end the drag, from inside.
-    if (target_.moveTo(point_, place))
+    if (target_.moveTo(point_, place, inside ? &*inside : nullptr))
         emit control_.figure_modifiee(1);
     return true;
 }

@@ -42,8 +42,9 @@ public:
         // The gesture takes hold of the point, drawn at `from` (its drag starts).
         virtual void take(int point, QPointF from) { (void)point, (void)from; }
         // Moves the held point so that it is drawn at `place`, as near as the
-        // figure lets it; true when the figure changed.
-        virtual bool moveTo(int point, QPointF place) = 0;
+        // figure lets it; true when the figure changed. `within` is the reach
+        // the point is kept in, when the control asks for it (null otherwise).
+        virtual bool moveTo(int point, QPointF place, const QRectF *within) = 0;
         // Whether a press away from the points holds the view.
         virtual bool turnsView() const { return false; }
         // Turns the held view by the pointer's step.
@@ -84,10 +85,6 @@ public:
 
     // An open hand over a point the pupil can drag, an arrow elsewhere.
     void showHover(QPointF pos) const;
-
-    bool dragging() const { return held_ != Held::Nothing; }
-    // The point held, or -1.
-    int heldPoint() const { return held_ == Held::Point ? point_ : -1; }
 
 private:
     void end();

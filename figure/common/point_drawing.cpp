@@ -227,7 +227,7 @@ bool ringCrosses(const Ring &c, const QRectF &rect)
 std::optional<QLineF> clipped(const QLineF &s, const QRectF &box)
 {
     const auto range = clipToBox(s.p1(), s.p2() - s.p1(), 0, 1, box);
-    if (!range || !std::isfinite(range->first) || !std::isfinite(range->second))
+    if (!range)
         return std::nullopt;
     return QLineF(s.pointAt(range->first), s.pointAt(range->second));
 }
@@ -280,10 +280,8 @@ void NameObstacles::file(std::uint32_t what, const QRectF &rect)
 
 void NameObstacles::addStroke(const QLineF &stroke)
 {
-    const std::uint32_t what = entry(StrokeSort, strokes_.size());
     strokes_.push_back(stroke);
-    seen_[StrokeSort].push_back(0);
-    near_[StrokeSort].push_back(nearOf(StrokeSort, strokes_.size() - 1));
+    const std::uint32_t what = record(StrokeSort, strokes_.size() - 1);
     if (!inside(boxOf(stroke.p1(), stroke.p2())))
         fileBeyond(what);
     // Along the part within the grid, in pieces no longer than a cell.
@@ -297,10 +295,8 @@ void NameObstacles::addStroke(const QLineF &stroke)
 
 void NameObstacles::addRing(const Ring &ring)
 {
-    const std::uint32_t what = entry(RingSort, rings_.size());
     rings_.push_back(ring);
-    seen_[RingSort].push_back(0);
-    near_[RingSort].push_back(nearOf(RingSort, rings_.size() - 1));
+    const std::uint32_t what = record(RingSort, rings_.size() - 1);
     const QRectF box(ring.centre - QPointF(ring.r, ring.r), ring.centre + QPointF(ring.r, ring.r));
     if (!inside(box))
         fileBeyond(what);
@@ -328,10 +324,8 @@ void NameObstacles::addRing(const Ring &ring)
 
 void NameObstacles::addBox(const QRectF &box)
 {
-    const std::uint32_t what = entry(BoxSort, boxes_.size());
     boxes_.push_back(box);
-    seen_[BoxSort].push_back(0);
-    near_[BoxSort].push_back(nearOf(BoxSort, boxes_.size() - 1));
+    const std::uint32_t what = record(BoxSort, boxes_.size() - 1);
     if (!inside(box))
         fileBeyond(what);
     file(what, box);
@@ -373,7 +367,7 @@ std::vector<NameObstacles::Near> NameObstacles::gather(const QRectF &region) con
     return found;
 }
 
-NameObstacles::Near NameObstacles::nearOf(Sort sort, std::size_t i) const
+std::uint32_t NameObstacles::record(Sort sort, std::size_t i)
 {
     QRectF box;
     switch (sort) {
@@ -395,7 +389,9 @@ NameObstacles::Near NameObstacles::nearOf(Sort sort, std::size_t i) const
             o.offset = o.nx * line.x1() + o.ny * line.y1();
         }
     }
-    return o;
+    near_[sort].push_back(o);
+    seen_[sort].push_back(0);
+    return o.what;
 }
 
 int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among, int enough) const
@@ -425,8 +421,6 @@ int NameObstacles::crossings(const QRectF &rect, const std::vector<Near> &among,
     }
     return n;
 }
-
-int NameObstacles::crossings(const QRectF &rect) const { return crossings(rect, gather(rect)); }
 
 void layPointMark(QPointF at, const Style &s, const QRectF &area, NameObstacles &obstacles,
                   std::vector<DrawnItem> &items)

@@ -61,12 +61,8 @@ public:
     void addRing(const Ring &ring);
     void addBox(const QRectF &box);
 
-    // How badly `rect` sits on what is there: one for each stroke or ring that
-    // crosses it, three for each box it meets.
-    int crossings(const QRectF &rect) const;
-    // The same among what `gather` found around it: for several places tried
-    // within one region, the grid is walked once, and each obstacle is first
-    // tested by its box.
+    // What lies around `region`, gathered once for the several places tried
+    // within it; each obstacle is first tested by its box.
     struct Near
     {
         double left, top, right, bottom;   // its box
@@ -74,8 +70,10 @@ public:
         std::uint32_t what;
     };
     std::vector<Near> gather(const QRectF &region) const;
-    // Counting stops once it reaches `enough`: a place that can no longer do
-    // better than one already found needs no exact count.
+    // How badly `rect` sits on what `gather` found: one for each stroke or
+    // ring that crosses it, three for each box it meets. Counting stops once
+    // it reaches `enough`: a place that can no longer do better than one
+    // already found needs no exact count.
     int crossings(const QRectF &rect, const std::vector<Near> &among,
                   int enough = std::numeric_limits<int>::max()) const;
 
@@ -83,8 +81,9 @@ private:
     enum Sort : std::uint32_t { StrokeSort, RingSort, BoxSort };
     static constexpr std::uint32_t sortShift = 30;
     static std::uint32_t entry(Sort sort, std::size_t index) { return std::uint32_t(sort) << sortShift | index; }
-    // An obstacle's box and line, worked out once when it is added.
-    Near nearOf(Sort sort, std::size_t index) const;
+    // Records the obstacle last added to its list: its box and line, worked
+    // out once, and its stamp; returns its entry.
+    std::uint32_t record(Sort sort, std::size_t index);
 
     struct Cells
     {

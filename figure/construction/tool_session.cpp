@@ -122,8 +122,7 @@ bool ToolSession::hover(QPointF pos, const ViewTransform &view, double within)
 {
     int over = -1;
     if (command_) {
-        const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-        over = designate(figure_, view, pos, within, *command_, got(), bindings_, skip).object;
+        over = designate(figure_, view, pos, within, *command_, got(), bindings_, picked_.objects).object;
     }
     if (over == hovered_)
         return false;
@@ -144,8 +143,7 @@ void ToolSession::click(QPointF pos, const ViewTransform &view, double within)
     if (!command_ || wantsNumber())
         return;
     naming_ = -1; // a click elsewhere: the new point keeps the name it has
-    const std::vector<int> skip(picked_.objects.begin(), picked_.objects.end());
-    const Designation d = designate(figure_, view, pos, within, *command_, got(), bindings_, skip);
+    const Designation d = designate(figure_, view, pos, within, *command_, got(), bindings_, picked_.objects);
     if (!d.taken) {
         // Nothing the operand can take there: why, and what is still awaited.
         hovered_ = d.object;

@@ -27,22 +27,6 @@
 
 namespace thales::figure {
 
-// The commands' captions under `root` (menus, the strip's tooltips) as this
-// figure leaves the commands.
-static void captionsAsLeft(QObject &root, const ToolSession &session)
-{
-    for (const PlaneCommand &row : planeCommands()) {
-        const QString caption = session.caption(row);
-        if (caption == QString::fromUtf16(row.caption))
-            continue;
-        const QString number = QString::fromLatin1(row.number);
-        for (QAction *a : root.findChildren<QAction *>(QStringLiteral("commande-") + number))
-            a->setText(caption);
-        for (QToolButton *b : root.findChildren<QToolButton *>(QStringLiteral("outil-") + number))
-            b->setToolTip(caption);
-    }
-}
-
 PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     : FigureControl(parent), figure_(std::move(figure)), restrictions_(figure_.forbiddenOptions)
 {
@@ -56,9 +40,8 @@ PlaneFigureControl::PlaneFigureControl(Figure figure, QWidget *parent)
     if (tree.leavesChanges(restrictions_)) {
         // Something can be built: the strip, and the keyboard for Escape.
         strip_ = new CommandStrip(
-            tree, restrictions_, [this](const Command &c) { runCommand(c); }, this);
+            tree, restrictions_, [this](const Command &c) { runCommand(c); }, this, captionAsLeft());
         strip_->setFont(withPoints(QWidget::font(), stripPoints));
-        captionsAsLeft(*strip_, session_);
         setFocusPolicy(Qt::ClickFocus);
     }
     drag_.keepInSight(strip_);
@@ -207,6 +190,11 @@ QString PlaneFigureControl::typedName() const
     return entryFor_ == EntryFor::Name && entry_->isVisible() ? entry_->text().trimmed() : QString();
 }
 
+CommandCaption PlaneFigureControl::captionAsLeft() const
+{
+    return [this](const Command &c) { return session_.caption(planeCommand(c)); };
+}
+
 void PlaneFigureControl::runCommand(const Command &command)
 {
     const PlaneCommand &row = planeCommand(command);
@@ -325,8 +313,7 @@ void PlaneFigureControl::openMenuAt(QPoint global)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillCommandMenu(
         *menu, planeCommandTree(), restrictions_, [this](const Command &c) { runCommand(c); },
-        [this](const Command &c) { return canRun(c); });
-    captionsAsLeft(*menu, session_);
+        [this](const Command &c) { return canRun(c); }, captionAsLeft());
     if (menu->isEmpty()) {
         delete menu;
         return;
@@ -366,18 +353,19 @@ void PlaneFigureControl::placeWidgets()
         // Along the top edge, clear of the host's controls in front of the
         // figure: to their right, or below them when it does not fit there.
         const QList<QRect> inFront = hostControlsInFront(this);
-        QPoint at(4, 4);
-        strip_->arrange(std::max(80, width() - 8));
+        constexpr int gap = CommandStrip::edgeGap;
+        QPoint at(gap, gap);
+        strip_->arrange(std::max(80, width() - 2 * gap));
         for (int tries = 0; tries < 8; ++tries) {
             const auto covering = std::find_if(inFront.begin(), inFront.end(), [&](const QRect &place) {
                 return place.intersects(QRect(at, strip_->size()));
             });
             if (covering == inFront.end())
                 break;
-            if (covering->right() + 5 + strip_->width() <= width() - 4)
+            if (covering->right() + 5 + strip_->width() <= width() - gap)
                 at.setX(covering->right() + 5);
             else
-                at = QPoint(4, covering->bottom() + 5);
+                at = QPoint(gap, covering->bottom() + 5);
         }
         strip_->move(at);
     }
@@ -458,14 +446,14 @@ QPointF PlaneFigureControl::drawnAt(int point) const { return view().toScreen(st
 
 // Moves the dragged point to `place`; a bound point that would leave the
 // reach stays where it was.
-bool PlaneFigureControl::moveTo(int point, QPointF place)
+bool PlaneFigureControl::moveTo(int point, QPointF place, const QRectF *within)
 {
     const ViewTransform v = view();
     const auto saved = figure_.object(point).parameters;
     if (!figure_.dragTo(point, v.toFigure(place)))
         return false;
     const auto *moved = std::get_if<Point>(&figure_.value(point));
-    if (!moved || !drag_.reach().contains(v.toScreen(*moved))) {
+    if (!moved || (within && !within->contains(v.toScreen(*moved)))) {
         figure_.object(point).parameters = saved;
         figure_.recompute();
         return false;

@@ -49,12 +49,13 @@ public:
     QString hint() const;
     // The box where the pupil types a number or the name of a new point, when open.
     QLineEdit *entry() const;
-    const ToolSession &tools() const { return session_; }
     const Construction &construction() const { return session_.construction(); }
     int highlighted() const { return session_.hovered(); }
 
     // Starts a command as the menu and the strip do.
     void runCommand(const Command &command);
+    // The runnable commands' captions as this figure leaves the commands.
+    CommandCaption captionAsLeft() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,7 +72,7 @@ private:
     // The drawn, draggable point nearest to `pos` within the hit distance.
     int draggableAt(QPointF pos) const override;
     QPointF drawnAt(int point) const override;
-    bool moveTo(int point, QPointF place) override;
+    bool moveTo(int point, QPointF place, const QRectF *within) override;
     double hitDistance() const;
     // After each change of the figure: the frame is laid out again once the
     // current event is handled, and only where it changed is drawn again.

@@ -154,7 +154,7 @@ void SpaceFigureControl::resizeEvent(QResizeEvent *event)
 {
     FigureControl::resizeEvent(event);
     if (strip_) {
-        strip_->arrange(std::max(80, width() - 8));
+        strip_->arrange(std::max(80, width() - 2 * CommandStrip::edgeGap));
         strip_->move(CommandStrip::edgeGap, CommandStrip::edgeGap);
     }
     placeCommandHint(*hint_);
@@ -375,7 +375,7 @@ void SpaceFigureControl::take(int point, QPointF from)
 
 // Within the plane parallel to the screen through where the point stood at
 // the press, and within reach of the middle.
-bool SpaceFigureControl::moveTo(int point, QPointF place)
+bool SpaceFigureControl::moveTo(int point, QPointF place, const QRectF *)
 {
     Point3 target = moveStart_ + projection().screenShift(place - moveFrom_);
     const Point3 away = target - centre_;

@@ -86,7 +86,7 @@ private:
     int draggableAt(QPointF pos) const override { return pointAt(pos, true); }
     QPointF drawnAt(int point) const override;
     void take(int point, QPointF from) override;
-    bool moveTo(int point, QPointF place) override;
+    bool moveTo(int point, QPointF place, const QRectF *within) override;
     bool turnsView() const override { return true; }
     void turnBy(QPointF step) override;
     // The drawn point nearest to `pos`, or else the drawn line, segment or
