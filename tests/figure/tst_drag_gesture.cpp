@@ -104,19 +104,22 @@ void DragGestureTest::lostReleaseEndsTheDrag()
         // Whichever way the menu opens (at once or waiting in its own loop),
         // it is closed as soon as it shows.
         QTimer closer;
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget *menu = QApplication::activePopupWidget())
+        int closed = 0;
+        connect(&closer, &QTimer::timeout, [&closed] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
                 menu->close();
+                ++closed;
+            }
         });
         closer.start(5);
         const QPoint inWindow = s.control->mapTo(s.window.get(), moved);
         if (lost == Lost::ToTheMenuKey) {
             s.control->setFocus();
             QTest::keyClick(s.window->windowHandle(), Qt::Key_Menu);
-            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_VERIFY(closed > 0 && !QApplication::activePopupWidget());
         } else {
             QTest::mousePress(s.window->windowHandle(), Qt::RightButton, {}, inWindow);
-            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_VERIFY(closed > 0 && !QApplication::activePopupWidget());
             QTest::mouseRelease(s.window->windowHandle(), Qt::RightButton, {}, inWindow);
         }
     } else {

@@ -411,6 +411,12 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed_data()
     const QString allFour = QStringLiteral("Options interdites: 2-1-1-3,2-1-1-4,2-1-1-5,2-1-1-6");
     QTest::newRow("segment, all four forbidden") << allFour << "[AB]" << false << plane;
     QTest::newRow("circle, all four forbidden") << allFour << "c1" << false << plane;
+    // Few enough commands left for the strip to give each its own button.
+    const QString fewLeft = QStringLiteral(
+        "Options interdites: 2-1-1-2,2-1-1-3,2-1-1-4,2-1-1-5,2-1-1-6,2-1-1-7,2-1-1-8,2-1-1-9,2-1-2,2-1-4-2,2-1-5,"
+        "2-1-6,2-1-7,2-1-8,2-1-9,2-2-1-3,2-2-1-4,2-2-1-5,2-2-1-6,2-2-1-7,2-2-1-8,2-2-1-9,2-2-2-2,2-2-3,2-2-4-2,"
+        "2-2-4-3,2-2-4-4,2-2-4-5,2-2-4-6,2-2-4-7,2-2-5,2-2-6,2-2-7,2-2-8,2-3,2-4,2-5,2-6,2-7,2-8,2-9,2-10,2-11,3,4,5,6");
+    QTest::newRow("segment, a button for each command") << fewLeft << "[AB]" << false << plane;
 }
 
 void FigureToolsTest::pointBindsOnlyWhereAllowed()
@@ -437,10 +443,14 @@ void FigureToolsTest::pointBindsOnlyWhereAllowed()
     QList<QAction *> actions = c->openMenu()->findChildren<QAction *>("commande-2-1-1-1");
     QCOMPARE(actions.size(), 1);
     c->openMenu()->close();
-    actions += c->toolStrip()->findChildren<QAction *>("commande-2-1-1-1");
-    for (const QAction *a : actions)
+    // The strip shows the command as a button of its own, or in the menu of
+    // its group's button.
+    const QList<QAction *> inStrip = c->toolStrip()->findChildren<QAction *>("commande-2-1-1-1");
+    const QList<QToolButton *> buttons = c->toolStrip()->findChildren<QToolButton *>("outil-2-1-1-1");
+    QCOMPARE(inStrip.size() + buttons.size(), 1);
+    for (const QAction *a : actions + inStrip)
         QCOMPARE(a->text(), caption);
-    for (const QToolButton *b : c->toolStrip()->findChildren<QToolButton *>("outil-2-1-1-1"))
+    for (const QToolButton *b : buttons)
         QCOMPARE(b->toolTip(), caption);
     c->runCommand(*planeCommandTree().find(u"2-1-1-1"));
     QCOMPARE(c->hint(), prompt + " (Échap : arrêter)");
@@ -550,8 +560,8 @@ void FigureToolsTest::numberTypedForACommand()
 }
 
 // A point given coordinates far beyond the window: its name box, placed
-// again when the control changes size, lies at the edge of the figure on the
-// point's side.
+// again when the control changes size, lies at the edge of what is shown of
+// the figure on the point's side.
 void FigureToolsTest::nameBoxOfAPointFarOff_data()
 {
     QTest::addColumn<QString>("x");
@@ -581,11 +591,21 @@ void FigureToolsTest::nameBoxOfAPointFarOff()
     c->resize(c->size() + QSize(1, 1));
     QLineEdit *box = c->entry();
     QVERIFY(box);
-    const QPoint away = box->geometry().center() - c->rect().center();
-    if (side.x())
-        QVERIFY2(away.x() * side.x() > 0, qPrintable(QString::number(away.x())));
-    if (side.y())
-        QVERIFY2(away.y() * side.y() > 0, qPrintable(QString::number(away.y())));
+    const QRect at = box->geometry();
+    // Within what the screen shows of the control, against its edge on the
+    // point's side, a few pixels in at most.
+    const QRect shown = shownPart(*c);
+    QVERIFY2(shown.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    constexpr int margin = 12;
+    const QRect inner = shown.adjusted(margin, margin, -margin, -margin);
+    if (side.x() > 0)
+        QVERIFY2(at.right() > inner.right(), qPrintable(QString::number(at.right())));
+    if (side.x() < 0)
+        QVERIFY2(at.left() < inner.left(), qPrintable(QString::number(at.left())));
+    if (side.y() > 0)
+        QVERIFY2(at.bottom() > inner.bottom(), qPrintable(QString::number(at.bottom())));
+    if (side.y() < 0)
+        QVERIFY2(at.top() < inner.top(), qPrintable(QString::number(at.top())));
 }
 
 // The test line, tolerance in pixels of the figure as drawn: 0 only when both
