@@ -36,8 +36,7 @@ AboutBox::AboutBox(QWidget *parent)
                             .role = page::WindowRole::Dialog,
                             // A window of its own, as every other one: a tool window or a
                             // dialog would get the program's leader window as its owner.
-                            .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                            .flags = page::fixedSizeWindowFlags,
                             .inTaskbar = false},
                            parent)
 {

@@ -2,7 +2,7 @@
 
 // What the benchmarks that time a fresh process share: this same binary
 // started again as a child, with a few environment variables of its own that
-// tell it what to do, and the number it prints read back.
+// tell it what to do, and the numbers it prints read back.
 
 #include <array>
 #include <cstdio>
@@ -104,15 +104,6 @@ inline std::optional<std::vector<long long>> runSelfNumbers(const Variables &var
     if (numbers.empty())
         return std::nullopt;
     return numbers;
-}
-
-// The first number the child printed.
-inline std::optional<long long> runSelf(const Variables &variables, const char *startVariable = nullptr)
-{
-    const auto numbers = runSelfNumbers(variables, startVariable);
-    if (!numbers)
-        return std::nullopt;
-    return numbers->front();
 }
 
 } // namespace bench

@@ -13,6 +13,12 @@ enum class WindowRole {
     Dialog, // a small box the pupil reads and closes: the about box
 };
 
+// The window flags of the program's small fixed-size windows, the calculators
+// and the about box: a window of its own, with a title and a close box only.
+inline constexpr Qt::WindowFlags fixedSizeWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                                                        Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                        Qt::WindowCloseButtonHint;
+
 // What a top-level window of the program is built with.
 struct WindowSettings
 {

@@ -12,7 +12,7 @@
 // With THALES_UPDATE_GOLDEN=1 in the environment every picture is written as
 // its reference instead, and a whole run (a test program started without
 // arguments) removes the references of its folder that it no longer wrote.
-// `cmake --build build --target update_golden_images` runs every test that has
+// `cmake --build build-tests --target update_golden_images` runs every test that has
 // references that way.
 
 #include <QImage>

@@ -102,8 +102,7 @@ Calculator::Calculator(const CalculatorKind &kind, QWidget *parent)
     : TopLevelWindow({.name = kind.name,
                       .caption = QStringLiteral("MINICALCULATRICE"),
                       .background = colours::scrollBars,
-                      .flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
+                      .flags = page::fixedSizeWindowFlags},
                      parent),
       kind_(kind)
 {

@@ -3,6 +3,7 @@
 // objects of the figure.
 #include "chapters/direct/direct_pages.h"
 #include "data/data.h"
+#include "figure/common/figure_fonts.h"
 #include "figure/model/figure_parser.h"
 #include "figure/model/instructions.h"
 #include "figure/plane/figure_painter.h"
@@ -19,6 +20,9 @@
 using namespace thales::figure;
 
 namespace {
+
+// The font the figure draws the points' names in, in the default family.
+QFont nameFont() { return withPoints(QFont(), namePoints); }
 
 Figure stored(const QString &page)
 {
@@ -73,8 +77,7 @@ void paintFrame(benchmark::State &state, const char *page, bool afterSteps)
     }
     QImage image(1152, 1080, QImage::Format_ARGB32_Premultiplied);
     const ViewTransform view(f.window, QSizeF(image.size()));
-    QFont font;
-    font.setPointSizeF(14);
+    const QFont font = nameFont();
     for (auto _ : state) {
         QPainter painter(&image);
         paintFigure(painter, f, view, QRectF(image.rect()), font);
@@ -145,8 +148,7 @@ void frameWithObjects(benchmark::State &state)
     const Figure f = withObjects(int(state.range(0)));
     QImage image(1152, 1080, QImage::Format_ARGB32_Premultiplied);
     const ViewTransform view(f.window, QSizeF(image.size()));
-    QFont font;
-    font.setPointSizeF(14);
+    const QFont font = nameFont();
     NameMeasures measures(font);
     std::size_t items = 0;
     for (auto _ : state) {
@@ -165,8 +167,7 @@ void layoutWithObjects(benchmark::State &state)
 {
     const Figure f = withObjects(int(state.range(0)));
     const ViewTransform view(f.window, QSizeF(1152, 1080));
-    QFont font;
-    font.setPointSizeF(14);
+    const QFont font = nameFont();
     NameMeasures measures(font);
     for (auto _ : state)
         benchmark::DoNotOptimize(layoutFigure(f, view, QRectF(0, 0, 1152, 1080), font, &measures));
@@ -182,8 +183,7 @@ void dragFrameWithObjects(benchmark::State &state)
     Figure f = withObjects(int(state.range(0)));
     QImage image(1152, 1080, QImage::Format_ARGB32_Premultiplied);
     const ViewTransform view(f.window, QSizeF(image.size()));
-    QFont font;
-    font.setPointSizeF(14);
+    const QFont font = nameFont();
     NameMeasures measures(font);
     const int a = f.indexOf(QStringLiteral("A"));
     const Point start = std::get<Point>(f.value(a));

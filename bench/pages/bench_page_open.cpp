@@ -20,6 +20,7 @@
 #include "page/page.h"
 
 #include "child_process.h"
+#include "registry_pages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,13 +75,6 @@ QWidget *openToFirstPaint(thales::page::WindowRegistry &registry, const QString 
     return window && watch.painted(window) ? window : nullptr;
 }
 
-void closeAndDiscard(thales::page::WindowRegistry &registry, const QString &name)
-{
-    registry.close(name);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void openPage(benchmark::State &state, thales::page::WindowRegistry *registry, QString name)
 {
     for (auto _ : state) {
@@ -92,7 +86,7 @@ void openPage(benchmark::State &state, thales::page::WindowRegistry *registry, Q
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        closeAndDiscard(*registry, name);
+        bench::closeAndDiscard(*registry, name);
     }
 }
 
@@ -155,22 +149,6 @@ void firstOpen(benchmark::State &state, QString name)
 
 double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
-// The registered windows that are pages, each opened and closed once (which
-// also warms the caches the way a pupil's first opening of any page does).
-QStringList pagesOf(thales::page::WindowRegistry &registry)
-{
-    QStringList pages;
-    for (const QString &name : registry.names()) {
-        if (registry.isOpen(name))
-            continue;
-        QWidget *window = openToFirstPaint(registry, name);
-        if (qobject_cast<thales::page::Page *>(window))
-            pages << name;
-        closeAndDiscard(registry, name);
-    }
-    return pages;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -185,7 +163,9 @@ int main(int argc, char **argv)
     program.start();
     QCoreApplication::processEvents();
 
-    const QStringList pages = pagesOf(program.registry());
+    // The pages, each opened to its first frame and closed once, which also
+    // warms the caches the way a pupil's first opening of any page does.
+    const QStringList pages = bench::pagesOf(program.registry(), openToFirstPaint);
     for (const QString &name : pages) {
         benchmark::RegisterBenchmark(("firstOpen/" + name).toStdString().c_str(), firstOpen, name)
             ->UseManualTime()

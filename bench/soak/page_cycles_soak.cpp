@@ -16,10 +16,10 @@
 // back to the system when freed, so that the resident figure follows what the
 // program holds rather than where the allocator happened to put such a block.
 #include "app/program.h"
-#include "page/page.h"
+
+#include "registry_pages.h"
 
 #include <QApplication>
-#include <QEvent>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -63,20 +63,13 @@ double slope(const std::vector<double> &x, const std::vector<double> &y)
     return sxx > 0 ? sxy / sxx : 0;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void cycle(thales::page::WindowRegistry &registry, const QString &name)
 {
     if (QWidget *window = registry.show(name)) {
-        settle();
+        bench::settle();
         window->grab(); // painted once, as on screen
     }
-    registry.close(name);
-    settle();
+    bench::closeAndDiscard(registry, name);
 }
 
 } // namespace
@@ -89,23 +82,15 @@ int main(int argc, char **argv)
     QApplication application(qtArgc, argv);
     thales::app::Program program;
     program.start();
-    settle();
+    bench::settle();
     thales::page::WindowRegistry &registry = program.registry();
 
     const long cycles = argc > 1 ? std::atol(argv[1]) : 10000;
     QStringList pages;
     for (int k = 2; k < argc; ++k)
         pages << QString::fromLocal8Bit(argv[k]);
-    if (pages.isEmpty()) {
-        for (const QString &name : registry.names()) {
-            if (registry.isOpen(name))
-                continue;
-            if (qobject_cast<thales::page::Page *>(registry.show(name)))
-                pages << name;
-            registry.close(name);
-            settle();
-        }
-    }
+    if (pages.isEmpty())
+        pages = bench::pagesOf(registry);
     std::printf("%ld cycles over %lld pages\n%8s %12s %12s\n", cycles, static_cast<long long>(pages.size()), "cycles",
                 "resident KB", "heap KB");
 

@@ -1,5 +1,6 @@
 #include "chapters/common/guided_page.h"
 
+#include "chapters/common/wide_design.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
@@ -9,20 +10,12 @@ namespace thales::chapters {
 
 namespace {
 
-page::PageDesign guidedDesign(const GuidedInstance &instance)
-{
-    return {.name = QString::fromLatin1(instance.name),
-            .caption = QString::fromUtf8(instance.caption),
-            .layout = page::FigureLayout::Wide,
-            .figurePlace = instance.figurePlace,
-            .controls = instance.controls()};
-}
-
 bool isDigitFromOneToNine(double n) { return n >= 1 && n <= 9 && n == std::floor(n); }
 
 } // namespace
 
-GuidedPage::GuidedPage(const GuidedInstance &instance) : Page(guidedDesign(instance)), instance_(instance)
+GuidedPage::GuidedPage(const GuidedInstance &instance)
+    : Page(wideDesign(instance.name, instance.caption, instance.figurePlace, instance.controls())), instance_(instance)
 {
     connect(command1(), &QPushButton::clicked, this, [this] { next(); });
     if (instance.ending == Ending::OffersRestart)
@@ -36,8 +29,6 @@ QWidget *GuidedPage::control(GuidedRole role) const
 {
     switch (role) {
     case GuidedRole::Next: return command1();
-    case GuidedRole::Restart: return instance_.ending == Ending::OffersRestart ? command2() : nullptr;
-    case GuidedRole::StepText: return instance_.stepText ? box(*instance_.stepText) : nullptr;
     }
     return nullptr;
 }

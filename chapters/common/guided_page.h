@@ -25,9 +25,7 @@ struct ControlRange
 
 // The controls every guided page addresses.
 enum class GuidedRole {
-    Next,     // Command1 ("Suite"): raises the step counter, then carries out that step
-    Restart,  // Command2: the page restart, shown only once the last step is done; none on some pages
-    StepText, // the box that explains the last step carried out, on the pages that have one
+    Next, // Command1 ("Suite"): raises the step counter, then carries out that step
 };
 
 // The numbers the pupil gave at the opening step, kept for the steps that show
@@ -125,7 +123,6 @@ public:
     explicit GuidedPage(const GuidedInstance &instance);
 
     int step() const { return step_; }
-    const GuidedInstance &instance() const { return instance_; }
 
     // The control, or nullptr when the page has none in that role.
     QWidget *control(GuidedRole role) const;

@@ -10,9 +10,8 @@ namespace thales::constructions {
 
 void registerConstructionsChapter(page::WindowRegistry &registry)
 {
-    for (const chapters::GuidedInstance *instance : guidedInstances)
-        registry.add(QString::fromLatin1(instance->name),
-                     [instance] { return std::make_unique<chapters::GuidedPage>(*instance); });
+    chapters::registerPages<chapters::GuidedPage>(registry, std::span(&segmentConstructionShown, 1));
+    chapters::registerPages<chapters::GuidedPage>(registry, std::span(&fourthProportional, 1));
     chapters::registerPages<FreeConstructionPage>(registry, std::span(&segmentConstructionDone, 1));
 }
 

@@ -23,13 +23,8 @@ namespace {
 page::ControlTable segmentTaskControls()
 {
     // Both Text3 boxes are locked and write in the window-text colour.
-    ControlDesign taskLine = label("Text3", 0, {}, {120, 0, 3732, 612});
-    taskLine.multiLine = true;
-    ControlDesign stepBox = label("Text3", 1, {}, {120, 2160, 3972, 612});
-    stepBox.multiLine = true;
-
     return {
-        taskLine,
+        paragraph("Text3", 0, {}, {120, 0, 3732, 612}),
         label("Text1", 6, QStringLiteral("AM "), {120, 720, 612, 300}, black),
         label("Text2", 7, QStringLiteral("---- ="), {120, 960, 612, 276}, black),
         label("Text1", 7, QStringLiteral("AB "), {120, 1200, 612, 372}, black),
@@ -37,7 +32,7 @@ page::ControlTable segmentTaskControls()
         label("Text2", 8, QStringLiteral("----"), {720, 960, 492, 276}, black),
         label("Text1", 9, QStringLiteral("3"), {840, 1200, 612, 372}, black),
         button("Command1", QStringLiteral("Suite"), {120, 1680, 1452, 372}),
-        stepBox,
+        paragraph("Text3", 1, {}, {120, 2160, 3972, 612}),
     };
 }
 
@@ -74,13 +69,8 @@ ControlDesign input(int index, const char *preset, QRect place)
 
 page::ControlTable fourthProportionalControls()
 {
-    ControlDesign heading = label("Text3", 0, QStringLiteral("Calculer la quatrième proportionnelle à\r\n"),
-                                  {120, 0, 4332, 300});
-    heading.multiLine = true;
-    ControlDesign hint = worked("Text2", 10, "", {120, 4560, 4332, 828});
-    hint.multiLine = true;
     return {
-        heading,
+        paragraph("Text3", 0, QStringLiteral("Calculer la quatrième proportionnelle à\r\n"), {120, 0, 4332, 300}),
         input(0, "3", {120, 360, 372, 372}),
         input(1, "4", {600, 360, 372, 372}),
         input(2, "6", {1080, 360, 372, 372}),
@@ -106,7 +96,7 @@ page::ControlTable fourthProportionalControls()
         worked("Text2", 9, "", {3000, 2880, 492, 468}),
         worked("Text1", 5, "", {120, 3600, 3732, 372}),
         button("Command2", QStringLiteral("Refaire "), {120, 4080, 972, 372}),
-        hint,
+        paragraph("Text2", 10, QString::fromUtf8(""), {120, 4560, 4332, 828}, black),
     };
 }
 

@@ -3,8 +3,6 @@
 #include "chapters/common/guided_page.h"
 #include "chapters/constructions/free_construction_page.h"
 
-#include <array>
-
 // The instance rows of the "Constructions" chapter's pages.
 namespace thales::constructions {
 
@@ -14,8 +12,5 @@ extern const chapters::GuidedInstance segmentConstructionShown;
 extern const chapters::GuidedInstance fourthProportional;
 // cons1faire: the same point M built by the pupil, checked by the figure.
 extern const FreeConstructionInstance segmentConstructionDone;
-
-inline const std::array<const chapters::GuidedInstance *, 2> guidedInstances = {&segmentConstructionShown,
-                                                                                &fourthProportional};
 
 } // namespace thales::constructions

@@ -1,13 +1,11 @@
 #include "chapters/constructions/free_construction_page.h"
 
+#include "chapters/common/wide_design.h"
+
 namespace thales::constructions {
 
 FreeConstructionPage::FreeConstructionPage(const FreeConstructionInstance &instance)
-    : Page({.name = QString::fromLatin1(instance.name),
-            .caption = QString::fromUtf8(instance.caption),
-            .layout = page::FigureLayout::Wide,
-            .figurePlace = instance.figurePlace,
-            .controls = instance.controls()}),
+    : Page(chapters::wideDesign(instance.name, instance.caption, instance.figurePlace, instance.controls())),
       instance_(instance)
 {
     connect(command1(), &QPushButton::clicked, this, &FreeConstructionPage::check);

@@ -219,8 +219,9 @@ const GuidedInstance guidedProof = {
                    QStringLiteral("Considérer un cercle de diamètre [AB], des points M et N de ce cercle et de part et "
                                   "d'autre de (AB), un point P de [AB], le projeté orthogonal Q de P sur (AM) et le "
                                   "projeté orthogonal R de P sur (AN). Démontrer que (QR)//(MN).")}},
-    .hiddenAtLoad = {{"Text1", 0, lastText1}, {"Text2", 0, 2}, {"Text2", 7, 8}, {"Text2", 10, 10},
-                     {"Command2", 0, reminderCount - 1}},
+    .hiddenAtLoad = {{"Text1", OnTheCircle, lastText1}, {"Text2", LikewiseSecondBar, HenceSecondBar},
+                     {"Text2", LikewiseFirstBar, FirstFirstBar}, {"Text2", FirstSecondBar, FirstSecondBar},
+                     {"Command2", P1, reminderCount - 1}},
     .windowButtons = {{reminder(P1), "p1"}, {reminder(D), "d"}, {reminder(P2), "p2"}, {reminder(P3), "quorvex0"},
                       {reminder(P4), "recithales0"}},
     .ending = Ending::DisablesNext,
