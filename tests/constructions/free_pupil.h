@@ -73,12 +73,13 @@ inline void escape(PlaneFigureControl *figure) { QTest::keyClick(figure, Qt::Key
 // first mark; the compass centred u through A cuts [Au) again in the second
 // mark v, the compass centred v through u in the third mark C; the line (BC),
 // the parallel to it through v, and where that cuts [AB]. The last point waits
-// with its name box open, named D.
-inline void constructTheCut(PlaneFigureControl *f)
+// with its name box open, named D. `uFromA` places u, in pixels from A;
+// `second` names the second mark.
+inline void constructTheCut(PlaneFigureControl *f, QPointF uFromA = {50, -90}, const char *second = "v")
 {
     const QPointF a = at(f, "A");
     tool(f, "2-1-1-1"); // u, free in the plane
-    clickAt(f, a + QPointF(50, -90));
+    clickAt(f, a + uFromA);
     typeEntry(f, "u");
     tool(f, "2-2-1-2"); // the half-line [Au)
     clickAt(f, at(f, "A"));
@@ -89,22 +90,22 @@ inline void constructTheCut(PlaneFigureControl *f)
     tool(f, "2-1-4-1"); // v where it cuts [Au) beyond u
     clickAt(f, along(f, "A", "u", 1.5));
     clickAt(f, along(f, "A", "u", 2));
-    typeEntry(f, "v");
+    typeEntry(f, second);
     tool(f, "2-2-4-1"); // compass: centre v, through u
-    clickAt(f, at(f, "v"));
+    clickAt(f, at(f, second));
     clickAt(f, at(f, "u"));
     tool(f, "2-1-4-1"); // C, the third mark
-    clickAt(f, along(f, "A", "v", 1.25));
-    clickAt(f, along(f, "u", "v", 2));
+    clickAt(f, along(f, "A", second, 1.25));
+    clickAt(f, along(f, "u", second, 2));
     keepName(f);
     tool(f, "2-2-1-1"); // the line (BC)
     clickAt(f, at(f, "B"));
     clickAt(f, at(f, "C"));
     tool(f, "2-2-2-1"); // the parallel to (BC) through v
     clickAt(f, along(f, "B", "C", 0.5));
-    clickAt(f, at(f, "v"));
+    clickAt(f, at(f, second));
     tool(f, "2-1-3"); // where it cuts [AB]: M
-    clickAt(f, at(f, "v") + 0.4 * (at(f, "B") - at(f, "C")));
+    clickAt(f, at(f, second) + 0.4 * (at(f, "B") - at(f, "C")));
     clickAt(f, along(f, "A", "B", 0.3));
 }
 
@@ -112,9 +113,9 @@ inline void constructTheCut(PlaneFigureControl *f)
 inline const QStringList textbookNames{"u", "[Au)", "c1", "v", "c2", "C", "(BC)", "d1", "M"};
 
 // The whole construction, its last point named M.
-inline void constructM(PlaneFigureControl *f)
+inline void constructM(PlaneFigureControl *f, QPointF uFromA = {50, -90}, const char *second = "v")
 {
-    constructTheCut(f);
+    constructTheCut(f, uFromA, second);
     typeEntry(f, "M");
     escape(f);
 }

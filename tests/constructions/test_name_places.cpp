@@ -62,45 +62,6 @@ QStringList namesOnStrokes(const PlaneFigureControl *f, const QStringList &names
     return crossed;
 }
 
-// The textbook construction as the pupil does it on the free construction
-// page: a free point u, the half-line [Au), u as the first mark, the compass
-// centred on u through A and where it cuts the half-line again (Q), the
-// compass centred on Q through u and where it cuts it (C), the line (BC), the
-// parallel to it through Q, and M where it cuts [AB].
-void constructFromU(PlaneFigureControl *f)
-{
-    tool(f, "2-1-1-1");
-    clickAt(f, at(f, "A") + QPointF(50, -120));
-    typeEntry(f, "u");
-    tool(f, "2-2-1-2");
-    clickAt(f, at(f, "A"));
-    clickAt(f, at(f, "u"));
-    // The compass centred on the last mark through the one before, and the
-    // next mark where it cuts the half-line, `marks` lengths from A.
-    const auto carry = [f](const char *centre, const char *through, const QString &mark, double marks) {
-        tool(f, "2-2-4-1");
-        clickAt(f, at(f, centre));
-        clickAt(f, at(f, through));
-        tool(f, "2-1-4-1");
-        clickAt(f, along(f, "A", "u", marks - 0.5));
-        clickAt(f, along(f, "A", "u", marks));
-        typeEntry(f, mark);
-    };
-    carry("u", "A", "Q", 2);
-    carry("Q", "u", "C", 3);
-    tool(f, "2-2-1-1");
-    clickAt(f, at(f, "B"));
-    clickAt(f, at(f, "C"));
-    tool(f, "2-2-2-1");
-    clickAt(f, along(f, "B", "C", 0.5));
-    clickAt(f, at(f, "Q"));
-    tool(f, "2-1-3");
-    clickAt(f, at(f, "Q") + 0.5 * (at(f, "B") - at(f, "C")));
-    clickAt(f, along(f, "A", "B", 0.3));
-    typeEntry(f, "M");
-    escape(f);
-}
-
 } // namespace
 
 class NamePlaces : public QObject
@@ -143,7 +104,9 @@ void NamePlaces::textbookConstruction()
     auto *page = pupil::page<page::Page>(program, "cons1faire");
     QVERIFY(page && QTest::qWaitForWindowExposed(page));
     PlaneFigureControl *f = plane(page);
-    constructFromU(f);
+    // u higher above A than the other tests place it, and the second mark
+    // named Q: where Q's name used to sit across a line.
+    constructM(f, {50, -120}, "Q");
     QVERIFY(f->positionAffichee("M"));
     QCOMPARE(namesOnStrokes(f, {"A", "B", "u", "Q", "C", "M"}).join(QStringLiteral("; ")), QString());
 }
