@@ -106,6 +106,8 @@ QString ReferencePictures::check(const QString &name, const QImage &picture)
 
 QString ReferencePictures::checkWindow(const QString &name, QWidget *window)
 {
+    if (!window)
+        return name + QStringLiteral(": there is no such window");
     if (!QTest::qWaitForWindowExposed(window))
         return name + QStringLiteral(": the window is not shown");
     QCoreApplication::processEvents();
