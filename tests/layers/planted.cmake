@@ -1,6 +1,7 @@
 # The include check of cmake/check_layers.cmake, on a small tree of folders
 # named as the program's: the tree passes, then each include planted against
-# the layers alone makes it fail, naming the file and the include.
+# the layers alone makes it fail, naming the file and the include (or, for a
+# folder the table does not hold, the file and its folder).
 #
 #     cmake -DWORK=<empty folder to write in> -P tests/layers/planted.cmake
 cmake_minimum_required(VERSION 3.21)
@@ -79,7 +80,15 @@ foreach(entry IN LISTS cases)
   write_source("${path}" "${include}")
   run_check(rc text)
   file(REMOVE ${WORK}/${path})
-  string(FIND "${text}" "${path}" named)
+  # The fault names the file and what it includes; a file of a folder that
+  # has no row is named with its folder.
+  string(REGEX REPLACE "^<(.*)>$" "\\1" name "${include}")
+  if(path MATCHES "^unlisted/")
+    set(fault "${path}: its folder")
+  else()
+    set(fault "${path} includes \"${name}\"")
+  endif()
+  string(FIND "${text}" "${fault}" named)
   if(rc EQUAL 0 OR named EQUAL -1)
     list(APPEND missed "${path} including \"${include}\" (exit ${rc}):\n${text}")
   endif()
