@@ -6,6 +6,7 @@
 #include "chapters/converse/space_exercise_page.h"
 #include "chapters/converse/space_remark_page.h"
 #include "figure/space/space_control.h"
+#include "tests/support/parallelism_pupil.h"
 #include "tests/support/pupil.h"
 
 #include <memory>
@@ -17,17 +18,11 @@ using converse::SpaceRemarkPage;
 
 namespace {
 
-// The seventeen boxes of the model solution, by array and index.
-const QList<QPair<int, int>> solutionBoxes = {
-    {1, 0},  {1, 3},  {1, 4}, {1, 5}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14},
-    {1, 15}, {1, 16}, {2, 1}, {2, 3}, {2, 10}, {2, 11}, {2, 12}, {2, 13},
-};
-
 int solutionBoxesShown(page::Page *page)
 {
     int shown = 0;
-    for (const auto &[array, index] : solutionBoxes)
-        shown += !(array == 1 ? page->text1(index) : page->text2(index))->isHidden();
+    for (const pupil::PageBox &at : pupil::sameOrderSolutionBoxes)
+        shown += !pupil::box(page, at)->isHidden();
     return shown;
 }
 
@@ -431,53 +426,45 @@ private slots:
     void buttonLines_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QStringList>("drawn"); // in the order of their lines
-        QTest::newRow("1") << 0 << QStringList{"G1", "G3", "(G1G3)", "(AC)"};
-        QTest::newRow("2") << 1 << QStringList{"G1", "G4", "(G1G4)", "(AD)"};
-        QTest::newRow("3") << 2 << QStringList{"G2", "G3", "(G2G3)", "(BC)"};
-        QTest::newRow("4") << 3 << QStringList{"G4", "G2", "(G2G4)", "(BD)"};
-        QTest::newRow("5") << 4 << QStringList{"G3", "G4", "(G3G4)", "(CD)"};
+        QTest::addColumn<QStringList>("objects"); // in the order of their lines
+        QTest::newRow("1") << 0 << QStringList{"G1",     "G2",     "G3",   "G4",   "(G1G3)", "(G1G4)", "(G2G3)",
+                                               "(G2G4)", "(G3G4)", "(AC)", "(AD)", "(BC)",   "(BD)",   "(CD)"};
+        QTest::newRow("2") << 1 << QStringList{"G1",     "G2",     "G4",   "G3",   "(G1G4)", "(G1G3)", "(G2G3)",
+                                               "(G2G4)", "(G3G4)", "(AD)", "(AC)", "(BC)",   "(BD)",   "(CD)"};
+        QTest::newRow("3") << 2 << QStringList{"G2",     "G1",     "G3",   "G4",   "(G2G3)", "(G1G4)", "(G1G3)",
+                                               "(G2G4)", "(G3G4)", "(BC)", "(AD)", "(AC)",   "(BD)",   "(CD)"};
+        QTest::newRow("4") << 3 << QStringList{"G4",     "G1",     "G2",   "G3",   "(G2G4)", "(G1G3)", "(G2G3)",
+                                               "(G1G4)", "(G3G4)", "(BD)", "(AD)", "(BC)",   "(AC)",   "(CD)"};
+        QTest::newRow("5") << 4 << QStringList{"G3",     "G1",     "G4",   "G2",   "(G3G4)", "(G1G4)", "(G2G3)",
+                                               "(G2G4)", "(G1G3)", "(CD)", "(AD)", "(BC)",   "(BD)",   "(AC)"};
     }
-    // Each button sends one line for each of the same fourteen objects, each
-    // line in one of the page's two forms letter for letter: the four
-    // centroids first (the first and the third drawn), then the five lines
-    // through two centroids (the first of them drawn), then the five edges
-    // (the first of them drawn).
+    // Each button sends one line for each of the same fourteen objects, in
+    // the row's order, each line in one of the page's two forms letter for
+    // letter: the four centroids first (the first and the third drawn), then
+    // the five lines through two centroids (the first of them drawn), then the
+    // five edges (the first of them drawn).
     void buttonLines()
     {
         QFETCH(int, button);
-        QFETCH(QStringList, drawn);
+        QFETCH(QStringList, objects);
         const auto &row = converse::spaceRemark.buttons[button];
         QCOMPARE(QString::fromLatin1(row.caption), QString::number(button + 1));
-        const QString head = QStringLiteral("Objet dessinable ");
-        const QString drawnTail = QStringLiteral(", particularités:rouge,trait épais");
-        const QString hiddenTail = QStringLiteral(", particularités:non dessiné");
         const std::array<QStringList, 3> groups = {QStringList{"G1", "G2", "G3", "G4"},
                                                    QStringList{"(G1G3)", "(G1G4)", "(G2G3)", "(G2G4)", "(G3G4)"},
                                                    QStringList{"(AC)", "(AD)", "(BC)", "(BD)", "(CD)"}};
-        const std::array<int, 14> groupOf = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
-        std::array<QStringList, 3> named;
-        QStringList drawnSent;
-        QList<int> drawnAt;
-        for (int k = 0; k < int(row.lines.size()); ++k) {
-            const QString line = QString::fromUtf8(row.lines[k]);
-            QVERIFY2(line.startsWith(head), qPrintable(line));
-            const bool isDrawn = line.endsWith(drawnTail);
-            QVERIFY2(isDrawn || line.endsWith(hiddenTail), qPrintable(line));
-            const QString object = line.mid(head.size(),
-                                            line.size() - head.size() - (isDrawn ? drawnTail : hiddenTail).size());
-            named[groupOf[k]] << object;
-            if (isDrawn) {
-                drawnSent << object;
-                drawnAt << k;
-            }
-        }
+        const std::array<int, 4> groupStart = {0, 4, 9, 14};
         for (int g = 0; g < 3; ++g) {
-            named[g].sort();
-            QCOMPARE(named[g], groups[g]);
+            QStringList named = objects.mid(groupStart[g], groupStart[g + 1] - groupStart[g]);
+            named.sort();
+            QCOMPARE(named, groups[g]);
         }
-        QCOMPARE(drawnSent, drawn);
-        QCOMPARE(drawnAt, (QList<int>{0, 2, 4, 9}));
+        const QList<int> drawnAt = {0, 2, 4, 9};
+        QCOMPARE(int(row.lines.size()), int(objects.size()));
+        for (int k = 0; k < int(row.lines.size()); ++k)
+            QCOMPARE(QString::fromUtf8(row.lines[k]),
+                     QStringLiteral("Objet dessinable ") + objects[k] +
+                         (drawnAt.contains(k) ? QStringLiteral(", particularités:rouge,trait épais")
+                                              : QStringLiteral(", particularités:non dessiné")));
     }
 
     void pairButtons_data()
