@@ -112,7 +112,9 @@ void BareDesktopTest::mainWindowFillsTheScreen()
 
     const QString folder = QStringLiteral(THALES_SHOTS_DIR "/%1x%2").arg(screen.width()).arg(screen.height());
     QDir().mkpath(folder);
-    main->screen()->grabWindow(0).save(folder + QStringLiteral("/sommaire.png"));
+    // Written for a person to look at; the page's pixels are compared by the
+    // offscreen picture tests.
+    QVERIFY(main->screen()->grabWindow(0).save(folder + QStringLiteral("/sommaire.png")));
 }
 
 // Started where no session bus runs, as on a bare X server, the program

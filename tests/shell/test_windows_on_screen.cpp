@@ -117,7 +117,9 @@ bool drawnOnScreen(QWidget *window)
     return true;
 }
 
-// The whole desktop as the pupil sees it, into the build tree.
+// The whole desktop as the pupil sees it, into the build tree, for a person
+// to look at: the window manager's frames and the pointer make it no stable
+// reference to compare with.
 void desktopShot(const QString &name)
 {
     const QString folder =
