@@ -10,6 +10,7 @@
 
 #include "data/data.h"
 #include "figure/model/kinds.h"
+#include "tests/support/all_pages.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -21,20 +22,6 @@
 #include <map>
 
 namespace {
-
-const QStringList kPages = {
-    QStringLiteral("thales1"),     QStringLiteral("thales2"),     QStringLiteral("thales3"),
-    QStringLiteral("quorvex0"),    QStringLiteral("quorvexex1"),  QStringLiteral("quorvexex2"),
-    QStringLiteral("quorvexex3"),  QStringLiteral("quorvexex4"),  QStringLiteral("quorvexex5"),
-    QStringLiteral("recithales0"), QStringLiteral("recithales1"), QStringLiteral("recithales2"),
-    QStringLiteral("recithales3"), QStringLiteral("reciex1"),     QStringLiteral("reciex2"),
-    QStringLiteral("reciex3"),     QStringLiteral("reciex4"),     QStringLiteral("reciex4rem"),
-    QStringLiteral("p"),           QStringLiteral("autresex1"),   QStringLiteral("autresex2"),
-    QStringLiteral("autresex3"),   QStringLiteral("autresex4"),   QStringLiteral("autresex5"),
-    QStringLiteral("autresex6"),   QStringLiteral("d"),           QStringLiteral("p1"),
-    QStringLiteral("p2"),          QStringLiteral("cons1voir"),   QStringLiteral("cons1faire"),
-    QStringLiteral("cons4p"),
-};
 
 const QSet<QString> kSpacePages = {QStringLiteral("reciex4"), QStringLiteral("reciex4rem")};
 
@@ -566,7 +553,7 @@ class FigureTextsTest : public QObject
     static void addPageRows()
     {
         QTest::addColumn<QString>("page");
-        for (const QString &page : kPages)
+        for (const QString &page : pupil::allPages)
             QTest::newRow(qPrintable(page)) << page;
     }
 
@@ -575,7 +562,7 @@ class FigureTextsTest : public QObject
 private slots:
     void initTestCase()
     {
-        for (const QString &page : kPages) {
+        for (const QString &page : pupil::allPages) {
             Figure f;
             QString error = parseFigure(thales::data::figureText(page), f);
             if (error.isEmpty())
@@ -587,7 +574,7 @@ private slots:
 
     void everyFigurePageHasItsText()
     {
-        QStringList expected = kPages;
+        QStringList expected = pupil::allPages;
         expected.sort();
         QStringList stored = thales::data::figurePages();
         stored.sort();
@@ -623,7 +610,7 @@ private slots:
         QCOMPARE(thales::data::figureText(QStringLiteral("cons4p")).size(), 2899);
         qsizetype shortest = 1 << 30, longest = 0, longestLine = 0;
         QSet<QChar> outsideAscii;
-        for (const QString &page : kPages) {
+        for (const QString &page : pupil::allPages) {
             const QString text = thales::data::figureText(page);
             shortest = std::min(shortest, text.size());
             longest = std::max(longest, text.size());
@@ -664,7 +651,7 @@ private slots:
     void windowCounts()
     {
         int common = 0, plane = 0;
-        for (const QString &page : kPages) {
+        for (const QString &page : pupil::allPages) {
             if (figure(page).space)
                 continue;
             ++plane;
@@ -694,7 +681,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, figureCount);
         int found = 0, inFigures = 0;
-        for (const QString &page : kPages) {
+        for (const QString &page : pupil::allPages) {
             const auto &entries = figure(page).entries;
             const auto n = std::count_if(entries.begin(), entries.end(),
                                          [&](const Entry &e) { return e.kind == kind; });
@@ -708,7 +695,7 @@ private slots:
     void indentedLineCounts()
     {
         int parameters = 0, plane = 0, space = 0, indented = 0;
-        for (const QString &page : kPages) {
+        for (const QString &page : pupil::allPages) {
             const Figure &f = figure(page);
             parameters += f.parameterLines;
             plane += f.planeAttributeLines;
@@ -732,7 +719,7 @@ private slots:
     void displayLinesInAll()
     {
         int lines = 0;
-        for (const QString &page : kPages)
+        for (const QString &page : pupil::allPages)
             lines += int(figure(page).displays.size());
         QCOMPARE(lines, 7);
     }

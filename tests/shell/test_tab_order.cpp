@@ -4,6 +4,7 @@
 // passed over. Read from real key presses, on pages opened through the menu
 // and worked as the pupil works them.
 
+#include "tests/support/all_pages.h"
 #include "tests/support/pupil.h"
 
 #include <QAbstractButton>
@@ -139,14 +140,6 @@ QList<QWidget *> usableControls(QWidget *window)
     }
     return usable;
 }
-
-// The 31 pages; those no menu item shows are opened as their pages show them.
-const char *const allPages[] = {
-    "thales1",    "thales2",     "thales3",     "quorvex0",    "quorvexex1",  "quorvexex2", "quorvexex3", "quorvexex4",
-    "quorvexex5", "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",    "reciex2",    "reciex3",
-    "reciex4",    "reciex4rem",  "p",           "autresex1",   "autresex2",   "autresex3",  "autresex4",  "autresex5",
-    "autresex6",  "d",           "p1",          "p2",          "cons1voir",   "cons1faire", "cons4p",
-};
 
 // How a page that no menu item shows is reached: the page that shows it, what
 // the pupil does there first, and the button that shows it.
@@ -354,8 +347,9 @@ private slots:
     void everyPage_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : allPages)
-            QTest::newRow(page) << QString::fromLatin1(page);
+        // Those no menu item shows are opened as their pages show them.
+        for (const QString &page : pupil::allPages)
+            QTest::newRow(qPrintable(page)) << page;
     }
 
     // On every page as it opens: one round of Tab stops at each control the

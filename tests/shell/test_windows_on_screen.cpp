@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "desktop.h"
 #include "page/page.h"
+#include "tests/support/all_pages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -245,14 +246,8 @@ void WindowsOnScreenTest::minimisedWindowComesBackWhenShown()
 void WindowsOnScreenTest::pageKeepsTheSizeOfTheScreen_data()
 {
     QTest::addColumn<QString>("name");
-    // Every page of the four chapters.
-    for (const char *page :
-         {"thales1",    "thales2",    "thales3",     "quorvex0",    "quorvexex1",  "quorvexex2",  "quorvexex3",
-          "quorvexex4", "quorvexex5", "recithales1", "recithales2", "recithales3", "recithales0", "reciex1",
-          "reciex2",    "reciex3",    "reciex4",     "reciex4rem",  "p",           "autresex1",   "autresex2",
-          "autresex3",  "autresex4",  "autresex5",   "autresex6",   "d",           "p1",          "p2",
-          "cons1voir",  "cons1faire", "cons4p"})
-        QTest::newRow(page) << page;
+    for (const QString &page : pupil::allPages)
+        QTest::newRow(qPrintable(page)) << page;
 }
 
 // Neither the pupil nor the window manager can resize a page: it keeps the
